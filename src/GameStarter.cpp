@@ -1,0 +1,66 @@
+#include "GameStarter.h"
+
+#include <vector>
+
+#include "LaunchError.h"
+#include "SystemError.h"
+
+namespace {
+
+// The names under which a failure mentions each text. Constant data, so the
+// program does no work for them before it starts.
+constexpr char kErrorTitleName[] = "Error Message Title";
+constexpr char kGameCommandName[] = "Path to Executable";
+
+std::string CurrentDirectory() {
+  DWORD size = GetCurrentDirectoryA(0, nullptr);
+  if (size == 0) return std::string();
+  std::vector<char> buffer(size);
+  DWORD length = GetCurrentDirectoryA(size, buffer.data());
+  if (length == 0 || length >= size) return std::string();
+  return std::string(buffer.data(), length);
+}
+
+}  // namespace
+
+GameStarter::GameStarter(const LaunchSettings& settings) : settings_(settings) {}
+
+void GameStarter::CheckAndStart() const {
+  VerifyStrings();
+  DWORD code = StartGame();
+  if (code != ERROR_SUCCESS) RaiseStartFailure(code);
+}
+
+void GameStarter::VerifyStrings() const {
+  if (settings_.GetErrorTitle().empty()) RaiseStringNotFound(kErrorTitleName);
+  if (settings_.GetGameCommand().empty()) RaiseStringNotFound(kGameCommandName);
+}
+
+void GameStarter::RaiseStringNotFound(std::string name) {
+  throw LaunchError("Debug : The \"" + name +
+                    "\" string was not found. The program must be re-compiled with this "
+                    "string supplied");
+}
+
+void GameStarter::RaiseStartFailure(DWORD code) const {
+  throw LaunchError("Could not start \"" + settings_.GetGameCommand() + "\" from the folder \"" +
+                    CurrentDirectory() + "\": " + DescribeSystemError(code) + " (error " +
+                    std::to_string(code) + ")");
+}
+
+DWORD GameStarter::StartGame() const {
+  STARTUPINFOA startup_info = {};
+  startup_info.cb = sizeof startup_info;
+  PROCESS_INFORMATION process_info = {};
+
+  // CreateProcessA may write into the command line, so it gets a writable copy.
+  std::string command = settings_.GetGameCommand();
+  if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup_info, &process_info))
+    return GetLastError();
+
+  // The launcher never waits for the game, so it has no use for the handles.
+  CloseHandle(process_info.hThread);
+  CloseHandle(process_info.hProcess);
+  return ERROR_SUCCESS;
+}

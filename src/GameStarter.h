@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Platform.h"
+#include "settings/LaunchSettings.h"
+
+// Checks that the launch texts are present and starts the game.
+class GameStarter {
+ public:
+  // Takes its own copy of `settings`, which should have been loaded.
+  explicit GameStarter(const LaunchSettings& settings);
+
+  // Raises LaunchError naming the first missing text (error title, then game
+  // command) and starts nothing. Otherwise starts the game with the game
+  // command as its whole command line, in this process's folder and
+  // environment, and returns without waiting for it. Raises LaunchError when
+  // the game cannot be started.
+  void CheckAndStart() const;
+
+ private:
+  void VerifyStrings() const;
+  [[noreturn]] static void RaiseStringNotFound(std::string name);
+  [[noreturn]] void RaiseStartFailure(DWORD code) const;
+  // Returns ERROR_SUCCESS once the game is started, or the system's code for
+  // the failure.
+  DWORD StartGame() const;
+
+  LaunchSettings settings_;
+};

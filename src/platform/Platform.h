@@ -1,0 +1,132 @@
+// The one place that decides the platform.
+//
+// On Windows the launcher talks to the real Win32 API. Everywhere else this
+// header declares the few Win32 names the launcher uses, with the same meaning
+// and calling contract; the build links an implementation of them (the POSIX
+// layer for the program, a recording fake for the unit tests).
+#pragma once
+
+#ifdef _WIN32
+
+#include <windows.h>
+
+#else
+
+#include <cstdarg>
+#include <cstdint>
+
+#define WINAPI
+
+typedef int BOOL;
+typedef unsigned int UINT;
+typedef uint8_t BYTE;
+typedef uint16_t WORD;
+typedef uint32_t DWORD;
+typedef char* LPSTR;
+typedef const char* LPCSTR;
+typedef void* LPVOID;
+typedef const void* LPCVOID;
+typedef void* HANDLE;
+typedef struct Window* HWND;
+
+// A module: on this platform, the string table compiled into a program.
+// The layer that loads strings defines what it holds.
+struct Module;
+typedef const Module* HINSTANCE;
+
+#define FALSE 0
+#define TRUE 1
+
+struct SECURITY_ATTRIBUTES {
+  DWORD nLength;
+  LPVOID lpSecurityDescriptor;
+  BOOL bInheritHandle;
+};
+typedef SECURITY_ATTRIBUTES* LPSECURITY_ATTRIBUTES;
+
+// Start-up information for a new process, member for member as on Windows.
+struct STARTUPINFOA {
+  DWORD cb;
+  LPSTR lpReserved;
+  LPSTR lpDesktop;
+  LPSTR lpTitle;
+  DWORD dwX;
+  DWORD dwY;
+  DWORD dwXSize;
+  DWORD dwYSize;
+  DWORD dwXCountChars;
+  DWORD dwYCountChars;
+  DWORD dwFillAttribute;
+  DWORD dwFlags;
+  WORD wShowWindow;
+  WORD cbReserved2;
+  BYTE* lpReserved2;
+  HANDLE hStdInput;
+  HANDLE hStdOutput;
+  HANDLE hStdError;
+};
+typedef STARTUPINFOA* LPSTARTUPINFOA;
+
+struct PROCESS_INFORMATION {
+  HANDLE hProcess;
+  HANDLE hThread;
+  DWORD dwProcessId;
+  DWORD dwThreadId;
+};
+typedef PROCESS_INFORMATION* LPPROCESS_INFORMATION;
+
+#define MB_OK 0x00000000u
+#define MB_ICONERROR 0x00000010u
+#define SW_SHOWDEFAULT 10
+#define MAX_PATH 260
+
+#define FORMAT_MESSAGE_IGNORE_INSERTS 0x00000200u
+#define FORMAT_MESSAGE_FROM_SYSTEM 0x00001000u
+
+// System error codes, with their Windows values.
+#define ERROR_SUCCESS 0u
+#define ERROR_FILE_NOT_FOUND 2u
+#define ERROR_PATH_NOT_FOUND 3u
+#define ERROR_ACCESS_DENIED 5u
+#define ERROR_NOT_ENOUGH_MEMORY 8u
+#define ERROR_INVALID_PARAMETER 87u
+#define ERROR_BAD_EXE_FORMAT 193u
+#define ERROR_FILENAME_EXCED_RANGE 206u
+
+// Writes the text of string `id` of `module` into `buffer`: at most size - 1
+// bytes and a NUL. An id the module lacks gives an empty text. Returns the
+// number of bytes written before the NUL.
+int LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size);
+
+// Starts a new process from `command_line` and returns at once without waiting
+// for it. Returns non-zero on success; on failure, zero with the reason left
+// for GetLastError.
+BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line,
+                    LPSECURITY_ATTRIBUTES process_attributes,
+                    LPSECURITY_ATTRIBUTES thread_attributes, BOOL inherit_handles,
+                    DWORD creation_flags, LPVOID environment, LPCSTR current_directory,
+                    LPSTARTUPINFOA startup_info, LPPROCESS_INFORMATION process_information);
+
+BOOL CloseHandle(HANDLE handle);
+
+// The code of the last failed call on this thread.
+DWORD GetLastError();
+
+// Copies the current directory into `buffer` and returns its length. When the
+// buffer is too small, returns the size needed, NUL included, and writes nothing.
+DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer);
+
+// Writes the system's description of error `message_id` into `buffer`; returns
+// its length, or 0 when there is no description or it does not fit.
+DWORD FormatMessageA(DWORD flags, LPCVOID source, DWORD message_id, DWORD language_id,
+                     LPSTR buffer, DWORD size, va_list* arguments);
+
+// Shows a modal message box and returns when it is dismissed, or at once when
+// no box can be shown.
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+
+// The program's entry, called once with the program's own module.
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous_instance, LPSTR command_line,
+                   int show_command);
+
+#endif

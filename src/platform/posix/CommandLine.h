@@ -1,0 +1,26 @@
+#pragma once
+
+// Command lines in the Windows form: one string that the started program
+// splits into its arguments.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Splits `command_line` into the program to run and its arguments. The
+// program is the first token by CreateProcess's rule: after leading blanks, a
+// double quote runs to the next double quote, otherwise the token ends at the
+// first blank or tab. The rest is split by the Microsoft C runtime's rules.
+// The first element is the program token without its quotes.
+std::vector<std::string> SplitCommandLine(std::string_view command_line);
+
+// Splits `text` into arguments by the Microsoft C runtime's rules: blanks and
+// tabs separate, double quotes group, backslashes escape only before a double
+// quote, and "" inside quotes is a literal double quote.
+std::vector<std::string> SplitArguments(std::string_view text);
+
+// Quotes `argument` so that SplitArguments gives it back unchanged.
+std::string QuoteArgument(std::string_view argument);
+
+// Quotes each argument and joins them with single blanks.
+std::string JoinArguments(const std::vector<std::string>& arguments);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+// Marks an error code that carries a POSIX errno with no Windows equivalent.
+// Windows reserves this bit for codes defined by applications.
+constexpr DWORD kErrnoErrorFlag = 0x20000000u;
+
+// The Windows error code for POSIX error `error`: the usual equivalent where
+// there is one, otherwise kErrnoErrorFlag | error.
+DWORD Win32ErrorFromErrno(int error);

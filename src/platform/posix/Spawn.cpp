@@ -1,0 +1,21 @@
+#include "platform/posix/Spawn.h"
+
+#include <signal.h>
+
+extern char** environ;
+
+int SpawnClean(pid_t* pid, const char* path, const posix_spawn_file_actions_t* actions,
+               char* const argv[], bool search_path) {
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none, all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  int error = search_path ? posix_spawnp(pid, path, actions, &attributes, argv, environ)
+                          : posix_spawn(pid, path, actions, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
+  return error;
+}

@@ -1,0 +1,105 @@
+#include "FakeSystem.h"
+
+#include <cstring>
+
+namespace {
+
+FakeSystem fake;
+DWORD last_error = ERROR_SUCCESS;
+
+bool ZeroButCb(const STARTUPINFOA& info) {
+  STARTUPINFOA zero = {};
+  zero.cb = info.cb;
+  return memcmp(&zero, &info, sizeof info) == 0;
+}
+
+}  // namespace
+
+FakeSystem& Fake() { return fake; }
+
+void ResetFake() {
+  fake = FakeSystem();
+  last_error = ERROR_SUCCESS;
+}
+
+int LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size) {
+  fake.loaded_ids.push_back(id);
+  fake.load_sizes.push_back(size);
+  auto entry = module->strings.find(id);
+  // Like a careless platform, a missing id leaves the buffer untouched.
+  if (entry == module->strings.end() || size <= 0) return 0;
+  int length = static_cast<int>(entry->second.size());
+  if (length > size - 1) length = size - 1;
+  memcpy(buffer, entry->second.data(), length);
+  buffer[length] = '\0';
+  return length;
+}
+
+BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line,
+                    LPSECURITY_ATTRIBUTES process_attributes,
+                    LPSECURITY_ATTRIBUTES thread_attributes, BOOL inherit_handles,
+                    DWORD creation_flags, LPVOID environment, LPCSTR current_directory,
+                    LPSTARTUPINFOA startup_info, LPPROCESS_INFORMATION process_info) {
+  CreateProcessCall call = {};
+  call.application_name_null = application_name == nullptr;
+  call.command_line = command_line;
+  if (command_line) {
+    call.command_text = command_line;
+    // Windows may write into the buffer; prove that it can be written.
+    char first = command_line[0];
+    command_line[0] = 'X';
+    call.command_line_writable = command_line[0] == 'X';
+    command_line[0] = first;
+  }
+  call.process_attributes_null = process_attributes == nullptr;
+  call.thread_attributes_null = thread_attributes == nullptr;
+  call.inherit_handles = inherit_handles;
+  call.creation_flags = creation_flags;
+  call.environment_null = environment == nullptr;
+  call.current_directory_null = current_directory == nullptr;
+  call.startup_info = *startup_info;
+  call.startup_info_zero_but_cb = ZeroButCb(*startup_info);
+  call.process_info_before = *process_info;
+  fake.processes.push_back(call);
+
+  if (!fake.create_process_result) {
+    last_error = fake.create_process_error;
+    return FALSE;
+  }
+  process_info->hProcess = reinterpret_cast<HANDLE>(0x100);
+  process_info->hThread = reinterpret_cast<HANDLE>(0x104);
+  process_info->dwProcessId = 42;
+  process_info->dwThreadId = 43;
+  return TRUE;
+}
+
+BOOL CloseHandle(HANDLE handle) {
+  fake.closed_handles.push_back(handle);
+  return TRUE;
+}
+
+DWORD GetLastError() {
+  ++fake.get_last_error_calls;
+  return last_error;
+}
+
+DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
+  DWORD length = static_cast<DWORD>(fake.current_directory.size());
+  if (size <= length) return length + 1;
+  memcpy(buffer, fake.current_directory.c_str(), length + 1);
+  return length;
+}
+
+DWORD FormatMessageA(DWORD, LPCVOID, DWORD message_id, DWORD, LPSTR buffer, DWORD size,
+                     va_list*) {
+  auto message = fake.messages.find(message_id);
+  if (message == fake.messages.end() || message->second.size() >= size) return 0;
+  memcpy(buffer, message->second.c_str(), message->second.size() + 1);
+  return static_cast<DWORD>(message->second.size());
+}
+
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+  fake.boxes.push_back({owner, text == nullptr, text ? text : "", caption == nullptr,
+                        caption ? caption : "", type});
+  return 1;
+}

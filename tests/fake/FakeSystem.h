@@ -1,0 +1,59 @@
+#pragma once
+
+// A recording stand-in for the platform calls, for unit tests of the core.
+// Every call is recorded in Fake(); results come from what a test set there.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+// A fake module: its string table.
+struct Module {
+  std::map<UINT, std::string> strings;
+};
+
+struct CreateProcessCall {
+  bool application_name_null;
+  char* command_line;         // the buffer as passed
+  std::string command_text;   // its text at the time of the call
+  bool command_line_writable;  // the fake could write into it and restore it
+  bool process_attributes_null;
+  bool thread_attributes_null;
+  BOOL inherit_handles;
+  DWORD creation_flags;
+  bool environment_null;
+  bool current_directory_null;
+  STARTUPINFOA startup_info;
+  bool startup_info_zero_but_cb;
+  PROCESS_INFORMATION process_info_before;
+};
+
+struct MessageBoxCall {
+  HWND owner;
+  bool text_null;
+  std::string text;
+  bool caption_null;
+  std::string caption;
+  UINT type;
+};
+
+struct FakeSystem {
+  // What the calls give back.
+  BOOL create_process_result = TRUE;
+  DWORD create_process_error = ERROR_SUCCESS;
+  std::string current_directory = "C:\\Games\\Quorvane";
+  std::map<DWORD, std::string> messages;  // FormatMessageA texts by code
+
+  // What the calls received.
+  std::vector<UINT> loaded_ids;
+  std::vector<int> load_sizes;
+  std::vector<CreateProcessCall> processes;
+  std::vector<HANDLE> closed_handles;
+  std::vector<MessageBoxCall> boxes;
+  int get_last_error_calls = 0;
+};
+
+FakeSystem& Fake();
+void ResetFake();

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "FakeSystem.h"
+
+namespace {
+
+const std::string kTitleMissing =
+    "Debug : The \"Error Message Title\" string was not found. The program must be "
+    "re-compiled with this string supplied";
+const std::string kCommandMissing =
+    "Debug : The \"Path to Executable\" string was not found. The program must be "
+    "re-compiled with this string supplied";
+
+class WinMainTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetFake(); }
+
+  int Run(const std::map<UINT, std::string>& strings, LPSTR command_line = nullptr,
+          int show = SW_SHOWDEFAULT) {
+    module_.strings = strings;
+    return WinMain(&module_, nullptr, command_line, show);
+  }
+
+  Module module_;
+};
+
+TEST_F(WinMainTest, ANormalRunStartsTheGameShowsNoBoxAndReturnsZero) {
+  EXPECT_EQ(Run({{3, ".\\Quorvane"}, {4, "Quorvane"}}), 0);
+  ASSERT_EQ(Fake().processes.size(), 1u);
+  EXPECT_EQ(Fake().processes[0].command_text, ".\\Quorvane");
+  EXPECT_TRUE(Fake().boxes.empty());
+}
+
+TEST_F(WinMainTest, EachFailureShowsOneErrorBoxUnderTheLoadedTitleAndReturnsZero) {
+  struct Case {
+    std::map<UINT, std::string> strings;
+    bool start_fails;
+    std::string caption;
+    std::string text;
+  } cases[] = {
+      {{{3, ".\\Quorvane"}}, false, "", kTitleMissing},
+      {{{4, "Quorvane"}}, false, "Quorvane", kCommandMissing},
+      {{}, false, "", kTitleMissing},
+      {{{3, ".\\Quorvane"}, {4, "Quorvane"}},
+       true,
+       "Quorvane",
+       "Could not start \".\\Quorvane\" from the folder \"C:\\Games\\Quorvane\": Access is "
+       "denied. (error 5)"},
+  };
+  for (const Case& c : cases) {
+    ResetFake();
+    if (c.start_fails) {
+      Fake().create_process_result = FALSE;
+      Fake().create_process_error = ERROR_ACCESS_DENIED;
+      Fake().messages[ERROR_ACCESS_DENIED] = "Access is denied.\r\n";
+    }
+    EXPECT_EQ(Run(c.strings), 0);
+    ASSERT_EQ(Fake().boxes.size(), 1u) << c.text;
+    const MessageBoxCall& box = Fake().boxes[0];
+    EXPECT_EQ(box.owner, nullptr);
+    EXPECT_FALSE(box.text_null);
+    EXPECT_EQ(box.text, c.text);
+    EXPECT_FALSE(box.caption_null);
+    EXPECT_EQ(box.caption, c.caption);
+    EXPECT_EQ(box.type, 0x10u);
+    EXPECT_EQ(Fake().processes.size(), c.start_fails ? 1u : 0u);
+  }
+}
+
+TEST_F(WinMainTest, TheCommandLineAndShowHintChangeNothing) {
+  char arguments[] = "--game=other.exe \"C:\\evil.exe\" /x";
+  for (bool fails : {false, true}) {
+    std::map<UINT, std::string> strings = {{3, ".\\Quorvane"}};
+    if (!fails) strings[4] = "Quorvane";
+    ResetFake();
+    Run(strings);
+    FakeSystem plain = Fake();
+    ResetFake();
+    EXPECT_EQ(Run(strings, arguments, 0), 0);
+    ASSERT_EQ(Fake().processes.size(), plain.processes.size());
+    if (!fails) {
+      EXPECT_EQ(Fake().processes[0].command_text, plain.processes[0].command_text);
+    }
+    ASSERT_EQ(Fake().boxes.size(), plain.boxes.size());
+    if (fails) {
+      EXPECT_EQ(Fake().boxes[0].text, plain.boxes[0].text);
+    }
+  }
+}
+
+}  // namespace
