@@ -118,8 +118,8 @@ DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer);
 
 // Writes the system's description of error `message_id` into `buffer`; returns
 // its length, or 0 when there is no description or it does not fit.
-DWORD FormatMessageA(DWORD flags, LPCVOID source, DWORD message_id, DWORD language_id,
-                     LPSTR buffer, DWORD size, va_list* arguments);
+DWORD FormatMessageA(DWORD flags, LPCVOID source, DWORD message_id, DWORD language_id, LPSTR buffer,
+                     DWORD size, va_list* arguments);
 
 // Shows a modal message box and returns when it is dismissed, or at once when
 // no box can be shown.

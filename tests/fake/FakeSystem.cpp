@@ -90,8 +90,7 @@ DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
   return length;
 }
 
-DWORD FormatMessageA(DWORD, LPCVOID, DWORD message_id, DWORD, LPSTR buffer, DWORD size,
-                     va_list*) {
+DWORD FormatMessageA(DWORD, LPCVOID, DWORD message_id, DWORD, LPSTR buffer, DWORD size, va_list*) {
   auto message = fake.messages.find(message_id);
   if (message == fake.messages.end() || message->second.size() >= size) return 0;
   memcpy(buffer, message->second.c_str(), message->second.size() + 1);
@@ -99,7 +98,7 @@ DWORD FormatMessageA(DWORD, LPCVOID, DWORD message_id, DWORD, LPSTR buffer, DWOR
 }
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
-  fake.boxes.push_back({owner, text == nullptr, text ? text : "", caption == nullptr,
-                        caption ? caption : "", type});
+  fake.boxes.push_back(
+      {owner, text == nullptr, text ? text : "", caption == nullptr, caption ? caption : "", type});
   return 1;
 }

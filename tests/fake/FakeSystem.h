@@ -16,8 +16,8 @@ struct Module {
 
 struct CreateProcessCall {
   bool application_name_null;
-  char* command_line;         // the buffer as passed
-  std::string command_text;   // its text at the time of the call
+  char* command_line;          // the buffer as passed
+  std::string command_text;    // its text at the time of the call
   bool command_line_writable;  // the fake could write into it and restore it
   bool process_attributes_null;
   bool thread_attributes_null;

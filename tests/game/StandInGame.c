@@ -15,7 +15,7 @@
 #define SleepMs(ms) Sleep(ms)
 #else
 #include <unistd.h>
-#define SleepMs(ms) usleep((useconds_t)(ms) * 1000)
+#define SleepMs(ms) usleep((useconds_t)(ms)*1000)
 #endif
 
 static void Put(FILE* f, const char* key, const char* value) {

@@ -34,8 +34,8 @@ TEST(CommandLineTest, SplitsLikeCreateProcessAndTheMicrosoftRuntime) {
 }
 
 TEST(CommandLineTest, QuotedArgumentsSplitBackUnchanged) {
-  Args arguments = {"plain", "", "two words", "tab\there", "quote\"inside", "\"",
-                    "back\\slash", "trail\\", "trail\\\\", "\\\"", "a\\\\\"b", "\"\" x"};
+  Args arguments = {"plain",       "",        "two words", "tab\there", "quote\"inside", "\"",
+                    "back\\slash", "trail\\", "trail\\\\", "\\\"",      "a\\\\\"b",      "\"\" x"};
   EXPECT_EQ(SplitArguments(JoinArguments(arguments)), arguments);
   EXPECT_EQ(QuoteArgument("plain"), "plain");
   EXPECT_EQ(QuoteArgument("two words"), "\"two words\"");

@@ -58,9 +58,9 @@ TEST_F(PosixMessageBoxTest, ZenityGetsTheTextAndCaptionExactly) {
   AddTool("zenity");
   AddTool("xmessage", true);
   EXPECT_EQ(Show(kText, "Quor \"vane\""), "");
-  EXPECT_EQ(Arguments("zenity"), (std::vector<std::string>{"--error", "--title=Quor \"vane\"",
-                                                           std::string("--text=") + kText,
-                                                           "--no-markup"}));
+  EXPECT_EQ(Arguments("zenity"),
+            (std::vector<std::string>{"--error", "--title=Quor \"vane\"",
+                                      std::string("--text=") + kText, "--no-markup"}));
   EXPECT_NE(access((tools_ / "xmessage.args").c_str(), F_OK), 0);
 }
 

@@ -119,14 +119,10 @@ TEST_F(PosixProcessTest, FailuresGiveWindowsErrorCodesWithDescriptions) {
     const char* command;
     DWORD code;
   } cases[] = {
-      {".\\missing", ERROR_FILE_NOT_FOUND},
-      {"missing-everywhere-7f3a", ERROR_FILE_NOT_FOUND},
-      {"", ERROR_FILE_NOT_FOUND},
-      {"   ", ERROR_FILE_NOT_FOUND},
-      {".\\folder", ERROR_ACCESS_DENIED},
-      {".\\not-executable", ERROR_ACCESS_DENIED},
-      {".\\text", ERROR_BAD_EXE_FORMAT},
-      {".\\text\\game", ERROR_PATH_NOT_FOUND},
+      {".\\missing", ERROR_FILE_NOT_FOUND}, {"missing-everywhere-7f3a", ERROR_FILE_NOT_FOUND},
+      {"", ERROR_FILE_NOT_FOUND},           {"   ", ERROR_FILE_NOT_FOUND},
+      {".\\folder", ERROR_ACCESS_DENIED},   {".\\not-executable", ERROR_ACCESS_DENIED},
+      {".\\text", ERROR_BAD_EXE_FORMAT},    {".\\text\\game", ERROR_PATH_NOT_FOUND},
   };
   for (const Case& c : cases) {
     DWORD error = 0;

@@ -59,12 +59,9 @@ TEST(ResourceScriptTest, ReadsStringTablesWithTheResourceCompilersEscapes) {
   std::string error;
   ASSERT_TRUE(ParseStringTables(script, &entries, &error)) << error;
   std::map<uint32_t, std::string> expected = {
-      {3, ".\\Quorvane"},
-      {4, "say \"hi\" \"there\""},
-      {5, "tab\there\nline"},
-      {16, std::string("inner\0nul joined", 16)},
-      {7, "wide AA\\q"},
-      {65535, "last"},
+      {3, ".\\Quorvane"},     {4, "say \"hi\" \"there\""},
+      {5, "tab\there\nline"}, {16, std::string("inner\0nul joined", 16)},
+      {7, "wide AA\\q"},      {65535, "last"},
   };
   EXPECT_EQ(entries, expected);
 }

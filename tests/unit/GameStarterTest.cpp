@@ -42,10 +42,8 @@ TEST_F(GameStarterTest, MissingTextsAreReportedInOrderAndNothingStarts) {
     std::map<UINT, std::string> strings;
     const char* expected;
   } cases[] = {
-      {{{3, ".\\Quorvane"}}, kTitleMissing},
-      {{{3, ".\\Quorvane"}, {4, ""}}, kTitleMissing},
-      {{{4, "Quorvane"}}, kCommandMissing},
-      {{}, kTitleMissing},
+      {{{3, ".\\Quorvane"}}, kTitleMissing}, {{{3, ".\\Quorvane"}, {4, ""}}, kTitleMissing},
+      {{{4, "Quorvane"}}, kCommandMissing},  {{}, kTitleMissing},
       {{{3, ""}, {4, ""}}, kTitleMissing},
   };
   for (const Case& c : cases) {
@@ -82,8 +80,8 @@ TEST_F(GameStarterTest, PassesNothingButTheCommandAndClosesBothHandles) {
   PROCESS_INFORMATION zero = {};
   EXPECT_EQ(memcmp(&call.process_info_before, &zero, sizeof zero), 0);
   EXPECT_EQ(Fake().get_last_error_calls, 0);
-  EXPECT_EQ(Fake().closed_handles,
-            (std::vector<HANDLE>{reinterpret_cast<HANDLE>(0x104), reinterpret_cast<HANDLE>(0x100)}));
+  EXPECT_EQ(Fake().closed_handles, (std::vector<HANDLE>{reinterpret_cast<HANDLE>(0x104),
+                                                        reinterpret_cast<HANDLE>(0x100)}));
 }
 
 TEST_F(GameStarterTest, AGameThatCannotStartIsReportedWithTheSystemsText) {
@@ -101,9 +99,9 @@ TEST_F(GameStarterTest, AnUnknownCodeFallsBackToItsNumberAndLongFoldersAreKept) 
   Fake().create_process_result = FALSE;
   Fake().create_process_error = 1234;
   Fake().current_directory = "/" + std::string(400, 'd');
-  EXPECT_EQ(Run({{3, "game"}, {4, "Quorvane"}}),
-            "Could not start \"game\" from the folder \"" + Fake().current_directory +
-                "\": error 1234 (error 1234)");
+  EXPECT_EQ(Run({{3, "game"}, {4, "Quorvane"}}), "Could not start \"game\" from the folder \"" +
+                                                     Fake().current_directory +
+                                                     "\": error 1234 (error 1234)");
 }
 
 }  // namespace

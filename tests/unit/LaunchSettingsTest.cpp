@@ -25,9 +25,9 @@ TEST_F(LaunchSettingsTest, LoadReadsCommandThenTitleWithA255ByteBuffer) {
 TEST_F(LaunchSettingsTest, MissingIdsLoadAsEmptyTexts) {
   // The fake leaves the buffer untouched for a missing id, so this also
   // shows that no stale bytes reach the record.
-  for (auto strings : {std::map<UINT, std::string>{{4, "Quorvane"}},
-                       std::map<UINT, std::string>{{3, ".\\Quorvane"}},
-                       std::map<UINT, std::string>{}}) {
+  for (auto strings :
+       {std::map<UINT, std::string>{{4, "Quorvane"}},
+        std::map<UINT, std::string>{{3, ".\\Quorvane"}}, std::map<UINT, std::string>{}}) {
     module_.strings = strings;
     LaunchSettings settings(&module_);
     settings.Load();

@@ -23,7 +23,8 @@ int Spawn(pid_t* pid, const std::string& program, char* const argv[]) {
     return SpawnClean(pid, program.c_str(), nullptr, argv, false);
   std::string local = "./" + program;
   struct stat status;
-  if (stat(local.c_str(), &status) == 0) return SpawnClean(pid, local.c_str(), nullptr, argv, false);
+  if (stat(local.c_str(), &status) == 0)
+    return SpawnClean(pid, local.c_str(), nullptr, argv, false);
   return SpawnClean(pid, program.c_str(), nullptr, argv, true);
 }
 
@@ -110,8 +111,7 @@ DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
   return length;
 }
 
-DWORD FormatMessageA(DWORD, LPCVOID, DWORD message_id, DWORD, LPSTR buffer, DWORD size,
-                     va_list*) {
+DWORD FormatMessageA(DWORD, LPCVOID, DWORD message_id, DWORD, LPSTR buffer, DWORD size, va_list*) {
   std::string text;
   switch (message_id) {
     case ERROR_FILE_NOT_FOUND:

@@ -106,18 +106,37 @@ class Lexer {
       }
       char e = script_[pos_++];
       switch (e) {
-        case '\\': *value += '\\'; break;
-        case '"': *value += '"'; break;
-        case 'n': *value += '\n'; break;
-        case 't': *value += '\t'; break;
-        case 'r': *value += '\r'; break;
-        case 'a': *value += '\a'; break;
-        case 'b': *value += '\b'; break;
-        case 'f': *value += '\f'; break;
-        case 'v': *value += '\v'; break;
+        case '\\':
+          *value += '\\';
+          break;
+        case '"':
+          *value += '"';
+          break;
+        case 'n':
+          *value += '\n';
+          break;
+        case 't':
+          *value += '\t';
+          break;
+        case 'r':
+          *value += '\r';
+          break;
+        case 'a':
+          *value += '\a';
+          break;
+        case 'b':
+          *value += '\b';
+          break;
+        case 'f':
+          *value += '\f';
+          break;
+        case 'v':
+          *value += '\v';
+          break;
         case 'x': {
           int code = 0, digits = 0;
-          while (digits < 2 && HexValue(Peek(0)) >= 0) code = code * 16 + HexValue(script_[pos_++]), ++digits;
+          while (digits < 2 && HexValue(Peek(0)) >= 0)
+            code = code * 16 + HexValue(script_[pos_++]), ++digits;
           if (digits == 0) return Fail("\\x without hex digits", error);
           *value += static_cast<char>(code);
           break;
@@ -168,7 +187,9 @@ bool ParseId(const std::string& text, uint32_t* id) {
   if (start == digits.size()) return false;
   uint32_t value = 0;
   for (size_t i = start; i < digits.size(); ++i) {
-    int digit = base == 16 ? HexValue(digits[i]) : (isdigit(static_cast<unsigned char>(digits[i])) ? digits[i] - '0' : -1);
+    int digit = base == 16
+                    ? HexValue(digits[i])
+                    : (isdigit(static_cast<unsigned char>(digits[i])) ? digits[i] - '0' : -1);
     if (digit < 0) return false;
     value = value * base + digit;
     if (value > 65535) return false;
@@ -205,7 +226,8 @@ bool ParseStringTables(std::string_view script, std::map<uint32_t, std::string>*
       if (IsBlockEnd(id_token)) break;
       uint32_t id = 0;
       if (id_token.kind != Token::kNumber || !ParseId(id_token.text, &id)) {
-        *error = At(id_token) + "expected a string id from 0 to 65535, found '" + id_token.text + "'";
+        *error =
+            At(id_token) + "expected a string id from 0 to 65535, found '" + id_token.text + "'";
         return false;
       }
       if (i < tokens.size() && tokens[i].kind == Token::kPunctuation && tokens[i].text == ",") ++i;

@@ -1,0 +1,89 @@
+"""Runs built launchers the way a player would, beside a stand-in game.
+
+The stand-in game (tests/game/StandInGame.c) writes a record of how it was
+started: NUL-terminated key/value pairs in the file that STAND_IN_RECORD names.
+"""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+
+TITLE_MISSING = ('Debug : The "Error Message Title" string was not found. '
+                 'The program must be re-compiled with this string supplied')
+COMMAND_MISSING = ('Debug : The "Path to Executable" string was not found. '
+                   'The program must be re-compiled with this string supplied')
+
+
+def read_record(path):
+    """The stand-in game's record as a list of (key, value) pairs."""
+    with open(path, 'rb') as f:
+        fields = f.read().split(b'\0')[:-1]
+    return [(fields[i].decode(), fields[i + 1].decode('latin-1'))
+            for i in range(0, len(fields) - 1, 2)]
+
+
+def values(record, key):
+    return [v for k, v in record if k == key]
+
+
+def wait_for(path, seconds=20.0):
+    """Waits for `path` to appear; returns whether it did."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if os.path.exists(path):
+            return True
+        time.sleep(0.05)
+    return False
+
+
+class GameFolder:
+    """A temporary folder where the launcher runs, with or without the game."""
+
+    def __init__(self, game_binary=None, game_name='Quorvane'):
+        self.path = tempfile.mkdtemp(prefix='quorvane-e2e-')
+        self.record = os.path.join(self.path, 'game-record')
+        if game_binary:
+            target = os.path.join(self.path, game_name)
+            shutil.copy(game_binary, target)
+            os.chmod(target, 0o755)
+
+    def env(self, sleep_ms=0, **extra):
+        env = dict(os.environ)
+        env['STAND_IN_RECORD'] = self.record
+        env['STAND_IN_SLEEP_MS'] = str(sleep_ms)
+        env.update(extra)
+        return env
+
+    def game_started(self, seconds=0.5):
+        """Whether the game wrote its record within `seconds`."""
+        return wait_for(self.record, seconds)
+
+    def cleanup(self):
+        # Let a game that is still running finish before its folder goes.
+        if os.path.exists(self.record):
+            wait_for(self.record + '.finished', 10)
+        shutil.rmtree(self.path, ignore_errors=True)
+
+
+def run_detached(command, cwd, env, timeout=60):
+    """Runs `command` to its end with its output in files, not pipes: a game
+    that it starts inherits them, and a pipe would stay open while the game
+    runs. Returns (exit code, stdout bytes, stderr bytes)."""
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        code = subprocess.run(command, cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+                              stdout=out, stderr=err, timeout=timeout).returncode
+        out.seek(0)
+        err.seek(0)
+        return code, out.read(), err.read()
+
+
+class LauncherTestCase(unittest.TestCase):
+    """Base for end-to-end tests: a fresh game folder for each test."""
+
+    def make_folder(self, **kwargs):
+        folder = GameFolder(**kwargs)
+        self.addCleanup(folder.cleanup)
+        return folder

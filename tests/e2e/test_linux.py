@@ -1,0 +1,100 @@
+"""End-to-end tests of the Linux launcher: the built programs, run for real."""
+
+import argparse
+import collections
+import os
+import sys
+import unittest
+
+from launcher_harness import (COMMAND_MISSING, TITLE_MISSING, LauncherTestCase,
+                              read_record, run_detached, values)
+
+Result = collections.namedtuple('Result', 'returncode stdout stderr')
+
+BUILD = None  # set from the command line
+
+
+def launcher(name='QuorvaneLauncher'):
+    path = os.path.join(BUILD, name)
+    return path if os.path.exists(path) else os.path.join(BUILD, 'tests', name)
+
+
+GAME = None
+
+
+def run(folder, program='QuorvaneLauncher', args=(), env=None, cwd=None):
+    env = dict(env if env is not None else folder.env())
+    env.pop('DISPLAY', None)
+    env.pop('WAYLAND_DISPLAY', None)
+    return Result(*run_detached([launcher(program), *args], cwd or folder.path, env))
+
+
+class LinuxLauncherTest(LauncherTestCase):
+
+    def test_starts_the_game_in_its_folder_and_exits_while_it_runs(self):
+        folder = self.make_folder(game_binary=GAME)
+        result = run(folder, env=folder.env(sleep_ms=3000))
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stderr, b'')
+        self.assertTrue(folder.game_started(10))
+        self.assertFalse(os.path.exists(folder.record + '.finished'),
+                         'the launcher waited for the game')
+        record = read_record(folder.record)
+        self.assertEqual(values(record, 'arg'), ['.\\Quorvane'])
+        self.assertEqual(values(record, 'cwd'), [os.path.realpath(folder.path)])
+
+    def test_own_arguments_change_nothing(self):
+        folder = self.make_folder(game_binary=GAME)
+        result = run(folder, args=['--game', 'other', '"x y"', '.\\evil'])
+        self.assertEqual(result.returncode, 0)
+        self.assertTrue(folder.game_started(10))
+        self.assertEqual(values(read_record(folder.record), 'arg'), ['.\\Quorvane'])
+
+    def test_missing_texts_show_their_failure_and_start_nothing(self):
+        cases = [('LauncherNoTitle', TITLE_MISSING),
+                 ('LauncherNoCommand', 'Quorvane: ' + COMMAND_MISSING),
+                 ('LauncherNoStrings', TITLE_MISSING)]
+        for program, message in cases:
+            with self.subTest(program):
+                folder = self.make_folder(game_binary=GAME)
+                result = run(folder, program)
+                self.assertEqual(result.returncode, 0)
+                self.assertEqual(result.stderr.decode(), message + '\n')
+                self.assertFalse(folder.game_started())
+
+    def test_a_missing_game_is_reported_with_error_2(self):
+        folder = self.make_folder()
+        result = run(folder)
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(
+            result.stderr.decode(),
+            'Quorvane: Could not start ".\\Quorvane" from the folder "%s": '
+            'The system cannot find the file specified. (error 2)\n'
+            % os.path.realpath(folder.path))
+
+    def test_the_failure_box_goes_to_the_desktop_dialog_tool(self):
+        folder = self.make_folder()
+        tools = os.path.join(folder.path, 'tools')
+        os.mkdir(tools)
+        zenity = os.path.join(tools, 'zenity')
+        with open(zenity, 'w') as f:
+            f.write('#!/bin/sh\nfor a in "$@"; do printf "%s\\0" "$a"; done > "$0.args"\n')
+        os.chmod(zenity, 0o755)
+        env = folder.env(PATH=tools + os.pathsep + os.environ['PATH'])
+        result = Result(*run_detached([launcher('LauncherNoCommand')], folder.path,
+                                      dict(env, DISPLAY=':99')))
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stderr, b'')
+        with open(zenity + '.args', 'rb') as f:
+            args = f.read().decode().split('\0')[:-1]
+        self.assertEqual(args, ['--error', '--title=Quorvane', '--text=' + COMMAND_MISSING,
+                                '--no-markup'])
+
+
+if __name__ == '__main__':
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--build-dir', required=True)
+    options, rest = parser.parse_known_args()
+    BUILD = os.path.abspath(options.build_dir)
+    GAME = os.path.join(BUILD, 'tests', 'StandInGame')
+    unittest.main(argv=[sys.argv[0], '-v', *rest])
