@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
-ensure_packages cmake g++ make libgtest-dev python3
+ensure_packages cmake g++ make libgtest-dev python3 \
+  g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 xvfb xdotool icoutils
 
 status=0
 step() {
@@ -15,5 +16,12 @@ step() {
 step cmake --preset host -DBUILD_TESTING=ON
 step cmake --build --preset host -j"$(nproc)"
 step ctest --preset host
+
+# The Windows program, 64-bit (run under Wine) and 32-bit (built only).
+step cmake --preset windows-x64
+step cmake --build --preset windows-x64 -j"$(nproc)"
+step ctest --preset windows-x64
+step cmake --preset windows-x86
+step cmake --build --preset windows-x86 -j"$(nproc)"
 
 exit $status

@@ -1,0 +1,4 @@
+# The Windows launchers, run for real under Wine on a private X display.
+add_test(NAME wine_end_to_end
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/wine/test_windows.py
+          --build-dir ${PROJECT_BINARY_DIR})

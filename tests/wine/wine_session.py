@@ -1,0 +1,160 @@
+"""A private Wine session for tests: its own Wine prefix in a temporary
+folder and its own Xvfb display, both gone when the session is closed.
+
+Runs Windows launchers beside a stand-in game, reads the text of each message
+box from Wine's msgbox trace and its caption from the X window, and dismisses
+the box with a key, as a player would.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+DISMISS_KEYS = ('Return', 'Escape', 'alt+F4')
+
+
+def find_wine():
+    for candidate in ('/usr/lib/wine/wine64', shutil.which('wine64'), shutil.which('wine')):
+        if candidate and os.access(candidate, os.X_OK):
+            return candidate
+    raise RuntimeError('Wine is not installed (Debian package wine64)')
+
+
+def require(*tools):
+    missing = [t for t in tools if shutil.which(t) is None]
+    if missing:
+        raise RuntimeError('missing tools: %s' % ', '.join(missing))
+
+
+def decode_trace_string(text):
+    """Undoes the escaping of Wine's debugstr_w: \\\\ \\" \\n \\r \\t \\xNNNN."""
+    out, i = [], 0
+    while i < len(text):
+        c = text[i]
+        if c != '\\':
+            out.append(c)
+            i += 1
+            continue
+        e = text[i + 1]
+        if e == 'x':
+            digits = re.match(r'[0-9a-fA-F]{1,4}', text[i + 2:]).group(0)
+            out.append(chr(int(digits, 16)))
+            i += 2 + len(digits)
+        else:
+            out.append({'n': '\n', 'r': '\r', 't': '\t'}.get(e, e))
+            i += 2
+    return ''.join(out)
+
+
+def box_texts(trace):
+    """The text of every message box that the trace shows."""
+    return [decode_trace_string(m) for m in
+            re.findall(r'trace:msgbox:MSGBOX_OnInit L"(.*)"$', trace, re.M)]
+
+
+class RunResult:
+    def __init__(self, code, texts, captions, trace):
+        self.code = code            # exit code, None when it had to be killed
+        self.texts = texts          # the text of each box, from the trace
+        self.captions = captions    # the caption of each box that was dismissed
+        self.trace = trace
+
+
+class WineSession:
+    def __init__(self):
+        require('Xvfb', 'xdotool')
+        self.wine = find_wine()
+        self.root = tempfile.mkdtemp(prefix='quorvane-wine-')
+        self.xvfb = None
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+
+    def _start(self):
+        read_fd, write_fd = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ['Xvfb', '-displayfd', str(write_fd), '-nolisten', 'tcp', '-screen', '0',
+             '1024x768x24'], pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as f:
+            number = f.readline().strip()
+        if not number:
+            raise RuntimeError('Xvfb did not start')
+        self.env = dict(os.environ)
+        self.env.update(DISPLAY=':' + number, WINEPREFIX=os.path.join(self.root, 'prefix'),
+                        WINEDLLOVERRIDES='mscoree,mshtml=', WINEDEBUG='-all', WINEARCH='win64')
+        self.env.pop('WAYLAND_DISPLAY', None)
+        subprocess.run([self.wine, 'wineboot', '-i'], env=self.env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
+        # A persistent wineserver keeps each run quick.
+        subprocess.run([self._wineserver(), '-p'], env=self.env, timeout=60)
+
+    def _wineserver(self):
+        for candidate in (os.path.join(os.path.dirname(self.wine), 'wineserver'),
+                          shutil.which('wineserver')):
+            if candidate and os.access(candidate, os.X_OK):
+                return candidate
+        raise RuntimeError('wineserver not found')
+
+    def close(self):
+        if self.xvfb is not None:
+            try:
+                subprocess.run([self._wineserver(), '-k'], env=self.env, timeout=60)
+            except Exception:
+                pass
+            self.xvfb.send_signal(signal.SIGTERM)
+            self.xvfb.wait(timeout=30)
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def windows_path(self, path):
+        """The Windows name of a Linux path, through Wine's Z: drive."""
+        return 'Z:' + os.path.realpath(path).replace('/', '\\')
+
+    def _visible_windows(self, window_class):
+        result = subprocess.run(['xdotool', 'search', '--onlyvisible', '--class',
+                                 '^%s$' % re.escape(window_class)],
+                                env=self.env, capture_output=True, text=True)
+        return result.stdout.split()
+
+    def run(self, exe, folder, args=(), env=None, dismiss='Return', timeout=60):
+        """Runs `exe` (a path inside `folder`) with `folder` as its current
+        folder. Each box that appears is dismissed with the key `dismiss`.
+        Returns a RunResult."""
+        run_env = dict(self.env)
+        run_env.update(env or {})
+        run_env['WINEDEBUG'] = '-all,+msgbox'
+        window_class = os.path.basename(exe).lower()
+        captions = []
+        with tempfile.TemporaryFile() as err, tempfile.TemporaryFile() as out:
+            process = subprocess.Popen([self.wine, exe, *args], cwd=folder, env=run_env,
+                                       stdin=subprocess.DEVNULL, stdout=out, stderr=err)
+            deadline = time.monotonic() + timeout
+            while process.poll() is None and time.monotonic() < deadline:
+                for window in self._visible_windows(window_class):
+                    name = subprocess.run(['xdotool', 'getwindowname', window], env=self.env,
+                                          capture_output=True, text=True).stdout
+                    if name.rstrip('\n') == 'Default IME':
+                        continue
+                    captions.append(name.rstrip('\n'))
+                    subprocess.run(['xdotool', 'windowfocus', '--sync', window], env=self.env)
+                    subprocess.run(['xdotool', 'key', dismiss], env=self.env)
+                    # Wait for this box to go before looking for another.
+                    for _ in range(100):
+                        if window not in self._visible_windows(window_class):
+                            break
+                        time.sleep(0.1)
+                time.sleep(0.1)
+            code = process.poll()
+            if code is None:
+                process.kill()
+                process.wait()
+            err.seek(0)
+            trace = err.read().decode('utf-8', 'replace')
+        return RunResult(code, box_texts(trace), captions, trace)
