@@ -9,7 +9,7 @@ set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -I${PROJECT_SOURCE_DIR}/res")
 target_compile_options(launcher_core PRIVATE -Os -ffunction-sections -fdata-sections)
 
 function(add_launcher name script)
-  add_executable(${name} WIN32 ${script})
+  add_executable(${name} WIN32 ${script} ${PROJECT_SOURCE_DIR}/src/platform/windows/QuietTerminate.cpp)
   target_link_libraries(${name} PRIVATE launcher_core)
   target_link_options(${name} PRIVATE -static -Wl,--gc-sections -s)
   set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS
