@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Measures the launcher's whole process against the floor: a static C
+program that does one posix_spawn of the same stand-in game and exits.
+
+    python3 bench/run.py [--runs 60] [--update-readme]
+
+Builds a release launcher (preset host) and the reference, then reports for
+both the median wall time over alternating runs, the instructions of one run
+(callgrind), the peak memory and the stripped file size, with the ratios; and
+for the Windows program (preset windows-x64) its stripped size and imports.
+Prints a markdown table; --update-readme also writes it into README.md.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+TARGET_RATIO = 1.10
+
+
+def sh(*args, **kwargs):
+    return subprocess.run(args, check=True, cwd=ROOT, **kwargs)
+
+
+def build(work):
+    sh('cmake', '--preset', 'host', stdout=subprocess.DEVNULL)
+    sh('cmake', '--build', '--preset', 'host', '--target', 'QuorvaneLauncher', 'StandInGame',
+       stdout=subprocess.DEVNULL)
+    launcher = os.path.join(work, 'QuorvaneLauncher')
+    reference = os.path.join(work, 'reference')
+    shutil.copy(os.path.join(ROOT, 'build/host/QuorvaneLauncher'), launcher)
+    sh('gcc', '-O2', '-static', os.path.join(ROOT, 'bench/reference.c'), '-o', reference)
+    sh('gcc', '-O2', os.path.join(ROOT, 'bench/peak.c'), '-o', os.path.join(work, 'peak'))
+    for program in (launcher, reference):
+        sh('strip', program)
+    shutil.copy(os.path.join(ROOT, 'build/host/tests/StandInGame'),
+                os.path.join(work, 'Quorvane'))
+    return launcher, reference
+
+
+def one_run(program, env):
+    """Wall time (s) of one run of `program`, start to exit."""
+    start = time.perf_counter()
+    pid = os.posix_spawn(program, [program], env)
+    _, status = os.waitpid(pid, 0)
+    elapsed = time.perf_counter() - start
+    if os.waitstatus_to_exitcode(status) != 0:
+        raise RuntimeError('%s failed' % program)
+    return elapsed
+
+
+def peak_memory(program, work, env):
+    """Peak resident memory (KiB) of one run of `program`."""
+    return int(subprocess.run([os.path.join(work, 'peak'), program], env=env, cwd=work,
+                              capture_output=True, text=True, check=True).stdout)
+
+
+def instructions(program, work, env):
+    """Instructions executed by one run of `program`, counted by callgrind."""
+    process = subprocess.run(
+        ['valgrind', '--tool=callgrind', '--callgrind-out-file=' + os.path.join(work, 'cg.%p'),
+         program], cwd=work, env=env, capture_output=True, text=True, check=True)
+    # Only the program's own process; the game is not traced.
+    counts = re.findall(r'==(\d+)== Collected : (\d+)', process.stderr)
+    return int(counts[0][1])
+
+
+def windows_row():
+    exe = os.path.join(ROOT, 'build/windows-x64/QuorvaneLauncher.exe')
+    objdump = shutil.which('x86_64-w64-mingw32-objdump')
+    if objdump is None:
+        return None
+    sh('cmake', '--preset', 'windows-x64', stdout=subprocess.DEVNULL)
+    sh('cmake', '--build', '--preset', 'windows-x64', '--target', 'QuorvaneLauncher',
+       stdout=subprocess.DEVNULL)
+    headers = subprocess.run([objdump, '-p', exe], capture_output=True, text=True).stdout
+    dlls = re.findall(r'DLL Name: (\S+)', headers)
+    return os.path.getsize(exe), dlls
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--runs', type=int, default=60)
+    parser.add_argument('--update-readme', action='store_true')
+    options = parser.parse_args()
+
+    work = tempfile.mkdtemp(prefix='quorvane-bench-')
+    os.chdir(work)
+    env = dict(os.environ, STAND_IN_RECORD=os.path.join(work, 'record'))
+    env.pop('DISPLAY', None)
+    try:
+        launcher, reference = build(work)
+        programs = {'launcher': launcher, 'reference': reference}
+        times = {name: [] for name in programs}
+        for _ in range(5):  # warm the caches
+            for program in programs.values():
+                one_run(program, env)
+        for _ in range(options.runs):  # alternating, so drift hits both alike
+            for name, program in programs.items():
+                times[name].append(one_run(program, env))
+        results = {}
+        for name, program in programs.items():
+            results[name] = {
+                'wall': statistics.median(times[name]),
+                'instructions': instructions(program, work, env),
+                'memory': peak_memory(program, work, env),
+                'size': os.path.getsize(program),
+            }
+        windows = windows_row()
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+    l, r = results['launcher'], results['reference']
+    ratio = {key: l[key] / r[key] for key in l}
+    lines = [
+        '| measure | launcher | reference | launcher / reference | target |',
+        '|---|---:|---:|---:|---|',
+        '| wall time, median of %d alternating runs | %.3f ms | %.3f ms | %.2f | at most %.2f |'
+        % (options.runs, l['wall'] * 1e3, r['wall'] * 1e3, ratio['wall'], TARGET_RATIO),
+        '| instructions, one run (callgrind) | %d | %d | %.3f | at most %.2f |'
+        % (l['instructions'], r['instructions'], ratio['instructions'], TARGET_RATIO),
+        '| peak memory | %d KiB | %d KiB | %.2f | |' % (l['memory'], r['memory'], ratio['memory']),
+        '| file size, stripped | %d KiB | %d KiB | %.2f | |'
+        % (l['size'] // 1024, r['size'] // 1024, ratio['size']),
+    ]
+    if windows:
+        lines.append('| Windows x64 `QuorvaneLauncher.exe`, stripped | %d KiB | | | under 200 KiB |'
+                     % (windows[0] // 1024))
+        lines.append('| Windows x64 imports | %s | | | system DLLs only |' % ', '.join(windows[1]))
+    met = ratio['wall'] <= TARGET_RATIO and ratio['instructions'] <= TARGET_RATIO
+    table = '\n'.join(lines)
+    summary = 'Measured %s on %s: targets %s.' % (
+        time.strftime('%Y-%m-%d'), os.uname().machine, 'met' if met else 'NOT met')
+    print(table)
+    print()
+    print(summary)
+
+    if options.update_readme:
+        readme = os.path.join(ROOT, 'README.md')
+        with open(readme) as f:
+            text = f.read()
+        block = '<!-- bench:start -->\n%s\n\n%s\n<!-- bench:end -->' % (table, summary)
+        text = re.sub(r'<!-- bench:start -->.*<!-- bench:end -->', lambda _: block, text,
+                      flags=re.S)
+        with open(readme, 'w') as f:
+            f.write(text)
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
