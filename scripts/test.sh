@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
 ensure_packages cmake g++ make libgtest-dev python3 \
-  g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 xvfb xdotool icoutils
+  g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 xvfb xdotool icoutils \
+  clang libclang-rt-dev valgrind
 
 status=0
 step() {
@@ -16,6 +17,14 @@ step() {
 step cmake --preset host -DBUILD_TESTING=ON
 step cmake --build --preset host -j"$(nproc)"
 step ctest --preset host
+
+# Every host test again under AddressSanitizer and UndefinedBehaviorSanitizer.
+step cmake --preset asan
+step cmake --build --preset asan -j"$(nproc)"
+step ctest --preset asan
+
+# The fuzz targets, for a bounded time each.
+step bash scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
 
 # The Windows program, 64-bit (run under Wine) and 32-bit (built only).
 step cmake --preset windows-x64
