@@ -17,6 +17,8 @@ add_executable(EmbedStringTable
   src/platform/posix/ResourceScript.cpp)
 target_include_directories(EmbedStringTable PRIVATE src)
 
+# add_launcher(NAME SCRIPT [SHARED]): SHARED links the C and C++ runtimes
+# dynamically, which tools such as valgrind need to follow the heap.
 function(add_launcher name script)
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/${name}Strings.cpp)
   add_custom_command(
@@ -27,7 +29,7 @@ function(add_launcher name script)
     VERBATIM)
   add_executable(${name} ${PROJECT_SOURCE_DIR}/src/platform/posix/PosixMain.cpp ${generated})
   target_link_libraries(${name} PRIVATE launcher_core posix_platform)
-  if(QUORVANE_STATIC)
+  if(QUORVANE_STATIC AND NOT "SHARED" IN_LIST ARGN)
     target_link_options(${name} PRIVATE -static)
   endif()
 endfunction()

@@ -8,6 +8,7 @@ set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -I${PROJECT_SOURCE_DIR}/res")
 # Small code: the launcher does little, and size is what a download costs.
 target_compile_options(launcher_core PRIVATE -Os -ffunction-sections -fdata-sections)
 
+# add_launcher(NAME SCRIPT [SHARED]); SHARED means nothing here.
 function(add_launcher name script)
   add_executable(${name} WIN32 ${script} ${PROJECT_SOURCE_DIR}/src/platform/windows/QuietTerminate.cpp)
   target_link_libraries(${name} PRIVATE launcher_core)

@@ -68,13 +68,14 @@ class GameFolder:
         shutil.rmtree(self.path, ignore_errors=True)
 
 
-def run_detached(command, cwd, env, timeout=60):
+def run_detached(command, cwd, env, timeout=60, preexec_fn=None):
     """Runs `command` to its end with its output in files, not pipes: a game
     that it starts inherits them, and a pipe would stay open while the game
     runs. Returns (exit code, stdout bytes, stderr bytes)."""
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
         code = subprocess.run(command, cwd=cwd, env=env, stdin=subprocess.DEVNULL,
-                              stdout=out, stderr=err, timeout=timeout).returncode
+                              stdout=out, stderr=err, timeout=timeout,
+                              preexec_fn=preexec_fn).returncode
         out.seek(0)
         err.seek(0)
         return code, out.read(), err.read()

@@ -91,6 +91,29 @@ class LinuxLauncherTest(LauncherTestCase):
                                 '--no-markup'])
 
 
+class ValgrindTest(LauncherTestCase):
+    """The launcher's normal and failure runs under memcheck: no error, no
+    leak. The dynamically linked build, so that valgrind can follow the heap."""
+
+    def test_normal_and_failure_runs_are_clean(self):
+        cases = [('QuorvaneLauncherShared', True), ('QuorvaneLauncherShared', False),
+                 ('LauncherNoCommand', True), ('LauncherNoTitle', True)]
+        for program, game in cases:
+            with self.subTest(program=program, game=game):
+                folder = self.make_folder(game_binary=GAME if game else None)
+                env = folder.env()
+                env.pop('DISPLAY', None)
+                code, _, stderr = run_detached(
+                    ['valgrind', '--error-exitcode=99', '--leak-check=full',
+                     '--errors-for-leak-kinds=definite,indirect,possible', launcher(program)],
+                    folder.path, env)
+                self.assertEqual(code, 0, stderr.decode())
+                self.assertIn(b'ERROR SUMMARY: 0 errors', stderr)
+                self.assertIn(b'All heap blocks were freed', stderr)
+                if program == 'QuorvaneLauncherShared' and game:
+                    self.assertTrue(folder.game_started(10))
+
+
 if __name__ == '__main__':
     parser = argparse.ArgumentParser()
     parser.add_argument('--build-dir', required=True)

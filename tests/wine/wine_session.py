@@ -31,7 +31,8 @@ def require(*tools):
 
 
 def decode_trace_string(text):
-    """Undoes the escaping of Wine's debugstr_w: \\\\ \\" \\n \\r \\t \\xNNNN."""
+    """Undoes the escaping of Wine's debugstr_w: \\\\ \\" \\n \\r \\t, and
+    \\NNNN (four hex digits) for any other character outside printable ASCII."""
     out, i = [], 0
     while i < len(text):
         c = text[i]
@@ -40,10 +41,10 @@ def decode_trace_string(text):
             i += 1
             continue
         e = text[i + 1]
-        if e == 'x':
-            digits = re.match(r'[0-9a-fA-F]{1,4}', text[i + 2:]).group(0)
-            out.append(chr(int(digits, 16)))
-            i += 2 + len(digits)
+        code = re.match(r'[0-9a-fA-F]{4}', text[i + 1:])
+        if code:
+            out.append(chr(int(code.group(0), 16)))
+            i += 5
         else:
             out.append({'n': '\n', 'r': '\r', 't': '\t'}.get(e, e))
             i += 2
@@ -117,39 +118,42 @@ class WineSession:
         """The Windows name of a Linux path, through Wine's Z: drive."""
         return 'Z:' + os.path.realpath(path).replace('/', '\\')
 
-    def _visible_windows(self, window_class):
-        result = subprocess.run(['xdotool', 'search', '--onlyvisible', '--class',
-                                 '^%s$' % re.escape(window_class)],
-                                env=self.env, capture_output=True, text=True)
-        return result.stdout.split()
+    def _xdotool(self, *args):
+        try:
+            return subprocess.run(['xdotool', *args], env=self.env, capture_output=True,
+                                  text=True, timeout=10).stdout
+        except subprocess.TimeoutExpired:
+            return ''
+
+    def _boxes(self, window_class):
+        """The visible windows of the program, but for its input-method window."""
+        windows = self._xdotool('search', '--onlyvisible', '--class',
+                                '^%s$' % re.escape(window_class)).split()
+        return {w: self._xdotool('getwindowname', w).rstrip('\n') for w in windows
+                if self._xdotool('getwindowname', w).rstrip('\n') != 'Default IME'}
 
     def run(self, exe, folder, args=(), env=None, dismiss='Return', timeout=60):
         """Runs `exe` (a path inside `folder`) with `folder` as its current
-        folder. Each box that appears is dismissed with the key `dismiss`.
-        Returns a RunResult."""
+        folder. Each box that appears is dismissed with the key `dismiss`,
+        sent again every few seconds while the box stays. Returns a RunResult."""
         run_env = dict(self.env)
         run_env.update(env or {})
         run_env['WINEDEBUG'] = '-all,+msgbox'
         window_class = os.path.basename(exe).lower()
-        captions = []
+        captions = {}  # window id: caption, in the order the boxes appeared
+        last_key = {}
         with tempfile.TemporaryFile() as err, tempfile.TemporaryFile() as out:
             process = subprocess.Popen([self.wine, exe, *args], cwd=folder, env=run_env,
                                        stdin=subprocess.DEVNULL, stdout=out, stderr=err)
             deadline = time.monotonic() + timeout
             while process.poll() is None and time.monotonic() < deadline:
-                for window in self._visible_windows(window_class):
-                    name = subprocess.run(['xdotool', 'getwindowname', window], env=self.env,
-                                          capture_output=True, text=True).stdout
-                    if name.rstrip('\n') == 'Default IME':
-                        continue
-                    captions.append(name.rstrip('\n'))
-                    subprocess.run(['xdotool', 'windowfocus', '--sync', window], env=self.env)
-                    subprocess.run(['xdotool', 'key', dismiss], env=self.env)
-                    # Wait for this box to go before looking for another.
-                    for _ in range(100):
-                        if window not in self._visible_windows(window_class):
-                            break
-                        time.sleep(0.1)
+                for window, name in self._boxes(window_class).items():
+                    captions.setdefault(window, name)
+                    if time.monotonic() - last_key.get(window, 0) > 3:
+                        self._xdotool('windowfocus', window)
+                        time.sleep(0.2)
+                        self._xdotool('key', dismiss)
+                        last_key[window] = time.monotonic()
                 time.sleep(0.1)
             code = process.poll()
             if code is None:
@@ -157,4 +161,4 @@ class WineSession:
                 process.wait()
             err.seek(0)
             trace = err.read().decode('utf-8', 'replace')
-        return RunResult(code, box_texts(trace), captions, trace)
+        return RunResult(code, box_texts(trace), list(captions.values()), trace)
