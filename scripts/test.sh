@@ -8,10 +8,16 @@ ensure_packages cmake g++ make libgtest-dev python3 \
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 xvfb xdotool icoutils \
   clang libclang-rt-dev valgrind
 
-status=0
+passed=0
+failed=0
 step() {
   echo "=== $*"
-  "$@" || { echo "=== FAILED: $*"; status=1; }
+  if "$@"; then
+    passed=$((passed + 1))
+  else
+    echo "=== FAILED: $*"
+    failed=$((failed + 1))
+  fi
 }
 
 step cmake --preset host -DBUILD_TESTING=ON
@@ -33,4 +39,6 @@ step ctest --preset windows-x64
 step cmake --preset windows-x86
 step cmake --build --preset windows-x86 -j"$(nproc)"
 
-exit $status
+echo
+echo "steps: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -39,6 +39,46 @@ def wait_for(path, seconds=20.0):
     return False
 
 
+def find_built(build_dir, name):
+    """A program of the build: the launcher at the top, test programs in tests/."""
+    for path in (os.path.join(build_dir, name), os.path.join(build_dir, 'tests', name)):
+        if os.path.exists(path):
+            return path
+    raise FileNotFoundError(name)
+
+
+class DialogStandIn:
+    """A stand-in `zenity` in a folder of its own, to put first on PATH: it
+    appends its arguments, NUL-terminated, to a file, once per box."""
+
+    def __init__(self, parent):
+        self.folder = os.path.join(parent, 'tools')
+        os.mkdir(self.folder)
+        self.record = os.path.join(self.folder, 'boxes')
+        zenity = os.path.join(self.folder, 'zenity')
+        with open(zenity, 'w') as f:
+            f.write('#!/bin/sh\nfor a in "$@"; do printf "%%s\\0" "$a"; done >> "%s"\n'
+                    % self.record)
+        os.chmod(zenity, 0o755)
+
+    def path(self):
+        return self.folder + os.pathsep + os.environ.get('PATH', '')
+
+    def arguments(self):
+        """All arguments it was given, box after box (Latin-1 decoded)."""
+        if not os.path.exists(self.record):
+            return []
+        with open(self.record, 'rb') as f:
+            return [field.decode('latin-1') for field in f.read().split(b'\0')[:-1]]
+
+    def boxes(self):
+        """(caption, text) of each box: it is called with --error --title=CAPTION
+        --text=TEXT --no-markup."""
+        args = self.arguments()
+        return [(args[i + 1][len('--title='):], args[i + 2][len('--text='):])
+                for i in range(0, len(args), 4)]
+
+
 class GameFolder:
     """A temporary folder where the launcher runs, with or without the game."""
 

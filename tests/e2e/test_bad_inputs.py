@@ -17,8 +17,8 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'wine'))
-from launcher_harness import (COMMAND_MISSING, LauncherTestCase, read_record, run_detached,
-                              values)
+from launcher_harness import (COMMAND_MISSING, DialogStandIn, LauncherTestCase, find_built,
+                              read_record, run_detached, values)
 
 PLATFORM = None
 BUILD = None
@@ -127,20 +127,12 @@ def place_game(row, folder_path, game_binary, suffix):
 
 
 def launcher_path(name):
-    for path in (os.path.join(BUILD, name), os.path.join(BUILD, 'tests', name)):
-        if os.path.exists(path):
-            return path
-    raise FileNotFoundError(name)
+    return find_built(BUILD, name)
 
 
 def run_linux(row, folder):
-    tools = os.path.join(folder.path, 'tools')
-    os.mkdir(tools)
-    zenity = os.path.join(tools, 'zenity')
-    with open(zenity, 'w') as f:
-        f.write('#!/bin/sh\nfor a in "$@"; do printf "%s\\0" "$a"; done >> "$0.boxes"\n')
-    os.chmod(zenity, 0o755)
-    env = folder.env(PATH=tools + os.pathsep + os.environ.get('PATH', ''), DISPLAY=':99')
+    dialog = DialogStandIn(folder.path)
+    env = folder.env(PATH=dialog.path(), DISPLAY=':99')
     env.pop('WAYLAND_DISPLAY', None)
     if row.how.get('no_display'):
         env.pop('DISPLAY')
@@ -163,13 +155,7 @@ def run_linux(row, folder):
             signal.signal(signal.SIGPIPE, signal.SIG_IGN)
             signal.signal(signal.SIGCHLD, signal.SIG_IGN)
     code, _, stderr = run_detached(command, folder.path, env, preexec_fn=preexec)
-    boxes = []
-    if os.path.exists(zenity + '.boxes'):
-        with open(zenity + '.boxes', 'rb') as f:
-            fields = [x.decode('latin-1') for x in f.read().split(b'\0')[:-1]]
-        for i in range(0, len(fields), 4):
-            boxes.append((fields[i + 1][len('--title='):], fields[i + 2][len('--text='):]))
-    return Outcome(code, boxes, stderr)
+    return Outcome(code, dialog.boxes(), stderr)
 
 
 def run_wine(row, folder):

@@ -6,8 +6,8 @@ import os
 import sys
 import unittest
 
-from launcher_harness import (COMMAND_MISSING, TITLE_MISSING, LauncherTestCase,
-                              read_record, run_detached, values)
+from launcher_harness import (COMMAND_MISSING, TITLE_MISSING, DialogStandIn,
+                              LauncherTestCase, find_built, read_record, run_detached, values)
 
 Result = collections.namedtuple('Result', 'returncode stdout stderr')
 
@@ -15,8 +15,7 @@ BUILD = None  # set from the command line
 
 
 def launcher(name='QuorvaneLauncher'):
-    path = os.path.join(BUILD, name)
-    return path if os.path.exists(path) else os.path.join(BUILD, 'tests', name)
+    return find_built(BUILD, name)
 
 
 GAME = None
@@ -74,20 +73,12 @@ class LinuxLauncherTest(LauncherTestCase):
 
     def test_the_failure_box_goes_to_the_desktop_dialog_tool(self):
         folder = self.make_folder()
-        tools = os.path.join(folder.path, 'tools')
-        os.mkdir(tools)
-        zenity = os.path.join(tools, 'zenity')
-        with open(zenity, 'w') as f:
-            f.write('#!/bin/sh\nfor a in "$@"; do printf "%s\\0" "$a"; done > "$0.args"\n')
-        os.chmod(zenity, 0o755)
-        env = folder.env(PATH=tools + os.pathsep + os.environ['PATH'])
-        result = Result(*run_detached([launcher('LauncherNoCommand')], folder.path,
-                                      dict(env, DISPLAY=':99')))
+        dialog = DialogStandIn(folder.path)
+        env = folder.env(PATH=dialog.path(), DISPLAY=':99')
+        result = Result(*run_detached([launcher('LauncherNoCommand')], folder.path, env))
         self.assertEqual(result.returncode, 0)
         self.assertEqual(result.stderr, b'')
-        with open(zenity + '.args', 'rb') as f:
-            args = f.read().decode().split('\0')[:-1]
-        self.assertEqual(args, ['--error', '--title=Quorvane', '--text=' + COMMAND_MISSING,
+        self.assertEqual(dialog.arguments(), ['--error', '--title=Quorvane', '--text=' + COMMAND_MISSING,
                                 '--no-markup'])
 
 

@@ -11,8 +11,8 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
-from launcher_harness import (COMMAND_MISSING, TITLE_MISSING, LauncherTestCase, read_record,
-                              values)
+from launcher_harness import (COMMAND_MISSING, TITLE_MISSING, LauncherTestCase, find_built,
+                              read_record, values)
 from wine_session import DISMISS_KEYS, WineSession
 
 BUILD = None
@@ -20,10 +20,7 @@ SESSION = None
 
 
 def built(name):
-    for path in (os.path.join(BUILD, name), os.path.join(BUILD, 'tests', name)):
-        if os.path.exists(path):
-            return path
-    raise FileNotFoundError(name)
+    return find_built(BUILD, name)
 
 
 def setUpModule():
