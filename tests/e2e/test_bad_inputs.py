@@ -169,7 +169,8 @@ def run_wine(row, folder):
         env['DISPLAY'] = ''
     result = SESSION.run(exe, folder.path, env=env)
     return Outcome(result.code, list(zip(result.captions, result.texts)) or
-                   [(None, text) for text in result.texts])
+                   [(None, text) for text in result.texts],
+                   ('captions %r, trace:\n%s' % (result.captions, result.trace)).encode())
 
 
 class BadInputTest(LauncherTestCase):
