@@ -17,6 +17,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'wine'))
+from wine_session import CLICK_OK, WineSession
 from launcher_harness import (COMMAND_MISSING, DialogStandIn, LauncherTestCase, find_built,
                               read_record, run_detached, values)
 
@@ -167,7 +168,9 @@ def run_wine(row, folder):
     env = folder.env()
     if row.how.get('no_display'):
         env['DISPLAY'] = ''
-    result = SESSION.run(exe, folder.path, env=env)
+    # Keys sent to the box with a non-ASCII caption do not always arrive under
+    # Wine on a bare X server; the OK button always answers a click.
+    result = SESSION.run(exe, folder.path, env=env, dismiss=CLICK_OK)
     return Outcome(result.code, list(zip(result.captions, result.texts)) or
                    [(None, text) for text in result.texts],
                    ('captions %r, trace:\n%s' % (result.captions, result.trace)).encode())
@@ -227,7 +230,6 @@ def add_rows():
 def setUpModule():
     global SESSION
     if PLATFORM == 'wine':
-        from wine_session import WineSession
         SESSION = WineSession()
 
 

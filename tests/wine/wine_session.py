@@ -15,6 +15,7 @@ import tempfile
 import time
 
 DISMISS_KEYS = ('Return', 'Escape', 'alt+F4')
+CLICK_OK = 'click'  # dismiss by clicking the box's OK button
 
 
 def find_wine():
@@ -132,10 +133,24 @@ class WineSession:
         return {w: self._xdotool('getwindowname', w).rstrip('\n') for w in windows
                 if self._xdotool('getwindowname', w).rstrip('\n') != 'Default IME'}
 
+    def _dismiss(self, window, how):
+        self._xdotool('windowfocus', window)
+        time.sleep(0.2)
+        if how != CLICK_OK:
+            self._xdotool('key', how)
+            return
+        # The OK button sits centred at the foot of the box.
+        size = re.search(r'Geometry: (\d+)x(\d+)', self._xdotool('getwindowgeometry', window))
+        if size:
+            width, height = int(size.group(1)), int(size.group(2))
+            self._xdotool('mousemove', '--window', window, str(width // 2), str(height - 18))
+            self._xdotool('click', '1')
+
     def run(self, exe, folder, args=(), env=None, dismiss='Return', timeout=60):
         """Runs `exe` (a path inside `folder`) with `folder` as its current
-        folder. Each box that appears is dismissed with the key `dismiss`,
-        sent again every few seconds while the box stays. Returns a RunResult."""
+        folder. Each box that appears is dismissed with the key `dismiss`, or
+        by a click on its OK button for CLICK_OK, again every few seconds while
+        the box stays. Returns a RunResult."""
         run_env = dict(self.env)
         run_env.update(env or {})
         run_env['WINEDEBUG'] = '-all,+msgbox'
@@ -150,9 +165,7 @@ class WineSession:
                 for window, name in self._boxes(window_class).items():
                     captions.setdefault(window, name)
                     if time.monotonic() - last_key.get(window, 0) > 3:
-                        self._xdotool('windowfocus', window)
-                        time.sleep(0.2)
-                        self._xdotool('key', dismiss)
+                        self._dismiss(window, dismiss)
                         last_key[window] = time.monotonic()
                 time.sleep(0.1)
             code = process.poll()

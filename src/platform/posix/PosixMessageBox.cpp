@@ -54,12 +54,8 @@ bool WriteAll(int fd, const std::string& data) {
 // Runs a dialog tool and waits until it ends. `input`, when not null, is fed
 // to its standard input. Returns whether the tool put up its box: it ran and
 // ended with 0 (OK) or 1 (closed); any other end means it could not.
-bool RunDialog(const std::string& tool, std::vector<std::string> arguments,
+bool RunDialog(const std::string& tool, const std::vector<std::string>& arguments,
                const std::string* input) {
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(&argument[0]);
-  argv.push_back(nullptr);
-
   int pipe_fds[2] = {-1, -1};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -69,7 +65,7 @@ bool RunDialog(const std::string& tool, std::vector<std::string> arguments,
     posix_spawn_file_actions_addclose(&actions, pipe_fds[1]);
   }
   pid_t pid = 0;
-  int error = SpawnClean(&pid, tool.c_str(), &actions, argv.data(), false);
+  int error = SpawnClean(&pid, tool.c_str(), &actions, arguments, false);
   posix_spawn_file_actions_destroy(&actions);
   if (input != nullptr) {
     close(pipe_fds[0]);

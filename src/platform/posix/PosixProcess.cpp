@@ -18,7 +18,7 @@ DWORD last_error = ERROR_SUCCESS;
 
 // A program named without a folder is looked for in the current folder
 // first, as Windows does, and then on PATH.
-int Spawn(pid_t* pid, const std::string& program, char* const argv[]) {
+int Spawn(pid_t* pid, const std::string& program, const std::vector<std::string>& argv) {
   if (program.find('/') != std::string::npos)
     return SpawnClean(pid, program.c_str(), nullptr, argv, false);
   std::string local = "./" + program;
@@ -72,12 +72,8 @@ BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line, LPSECURITY_ATTR
   if (current_directory != nullptr && program[0] != '/')
     program = std::string(current_directory) + "/" + program;
 
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(&argument[0]);
-  argv.push_back(nullptr);
-
   pid_t pid = 0;
-  int error = Spawn(&pid, program, argv.data());
+  int error = Spawn(&pid, program, arguments);
   if (error != 0) {
     last_error = Win32ErrorFromErrno(error);
     return FALSE;

@@ -5,7 +5,12 @@
 extern char** environ;
 
 int SpawnClean(pid_t* pid, const char* path, const posix_spawn_file_actions_t* actions,
-               char* const argv[], bool search_path) {
+               const std::vector<std::string>& arguments, bool search_path) {
+  std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   sigset_t none, all;
@@ -14,8 +19,8 @@ int SpawnClean(pid_t* pid, const char* path, const posix_spawn_file_actions_t* a
   posix_spawnattr_setsigmask(&attributes, &none);
   posix_spawnattr_setsigdefault(&attributes, &all);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  int error = search_path ? posix_spawnp(pid, path, actions, &attributes, argv, environ)
-                          : posix_spawn(pid, path, actions, &attributes, argv, environ);
+  int error = search_path ? posix_spawnp(pid, path, actions, &attributes, argv.data(), environ)
+                          : posix_spawn(pid, path, actions, &attributes, argv.data(), environ);
   posix_spawnattr_destroy(&attributes);
   return error;
 }
