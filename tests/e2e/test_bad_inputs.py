@@ -90,7 +90,7 @@ ROWS = [
     Row('no display: the box cannot be shown', game='missing', no_display=True,
         platforms=('wine',)),
     Row('standard output and error closed, game starts', closed_output=True, args=[GAME],
-        platforms=('linux',)),
+        cmdline=GAME),
     Row('standard output and error closed, failure', game='missing', closed_output=True,
         no_display=True, platforms=('linux',)),
     Row('started with SIGPIPE and SIGCHLD ignored', ignored_signals=True, args=[GAME],
@@ -170,7 +170,8 @@ def run_wine(row, folder):
         env['DISPLAY'] = ''
     # Keys sent to the box with a non-ASCII caption do not always arrive under
     # Wine on a bare X server; the OK button always answers a click.
-    result = SESSION.run(exe, folder.path, env=env, dismiss=CLICK_OK)
+    result = SESSION.run(exe, folder.path, env=env, dismiss=CLICK_OK,
+                         closed_output=bool(row.how.get('closed_output')))
     return Outcome(result.code, list(zip(result.captions, result.texts)) or
                    [(None, text) for text in result.texts],
                    ('captions %r, trace:\n%s' % (result.captions, result.trace)).encode())

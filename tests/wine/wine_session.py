@@ -146,11 +146,14 @@ class WineSession:
             self._xdotool('mousemove', '--window', window, str(width // 2), str(height - 18))
             self._xdotool('click', '1')
 
-    def run(self, exe, folder, args=(), env=None, dismiss='Return', timeout=60):
+    def run(self, exe, folder, args=(), env=None, dismiss='Return', timeout=60,
+            closed_output=False):
         """Runs `exe` (a path inside `folder`) with `folder` as its current
         folder. Each box that appears is dismissed with the key `dismiss`, or
         by a click on its OK button for CLICK_OK, again every few seconds while
-        the box stays. Returns a RunResult."""
+        the box stays. With `closed_output` the program starts with standard
+        output and error closed, and the trace (so the texts) is not seen.
+        Returns a RunResult."""
         run_env = dict(self.env)
         run_env.update(env or {})
         run_env['WINEDEBUG'] = '-all,+msgbox'
@@ -158,7 +161,10 @@ class WineSession:
         captions = {}  # window id: caption, in the order the boxes appeared
         last_key = {}
         with tempfile.TemporaryFile() as err, tempfile.TemporaryFile() as out:
-            process = subprocess.Popen([self.wine, exe, *args], cwd=folder, env=run_env,
+            command = [self.wine, exe, *args]
+            if closed_output:
+                command = ['/bin/sh', '-c', 'exec "$@" >&- 2>&-', 'sh', *command]
+            process = subprocess.Popen(command, cwd=folder, env=run_env,
                                        stdin=subprocess.DEVNULL, stdout=out, stderr=err)
             deadline = time.monotonic() + timeout
             while process.poll() is None and time.monotonic() < deadline:
