@@ -88,7 +88,7 @@ TEST_F(PosixMessageBoxTest, AToolThatCannotShowItsBoxGivesWayToTheNext) {
   EXPECT_EQ(Arguments("zenity").size(), 4u);
 }
 
-TEST_F(PosixMessageBoxTest, WithoutADisplayOrATheBoxGoesToStandardError) {
+TEST_F(PosixMessageBoxTest, WithoutADisplayOrAToolTheBoxGoesToStandardError) {
   EXPECT_EQ(Show("no tool", "Quorvane"), "Quorvane: no tool\n");
   EXPECT_EQ(Show("no caption", ""), "no caption\n");
   AddTool("zenity");
