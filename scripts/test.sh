@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
 ensure_packages cmake g++ make libgtest-dev python3 \
-  g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 xvfb xdotool icoutils \
+  g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 xvfb xdotool icoutils zenity \
   clang libclang-rt-dev valgrind
 
 passed=0

@@ -6,6 +6,7 @@ started: NUL-terminated key/value pairs in the file that STAND_IN_RECORD names.
 
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -37,6 +38,38 @@ def wait_for(path, seconds=20.0):
             return True
         time.sleep(0.05)
     return False
+
+
+class Xvfb:
+    """A private X display: Xvfb on a free display number that it picks
+    itself, without TCP, stopped by its process id."""
+
+    def __init__(self):
+        read_fd, write_fd = os.pipe()
+        self.process = subprocess.Popen(
+            ['Xvfb', '-displayfd', str(write_fd), '-nolisten', 'tcp', '-screen', '0',
+             '1024x768x24'], pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as f:
+            number = f.readline().strip()
+        if not number:
+            self.stop()
+            raise RuntimeError('Xvfb did not start')
+        self.display = ':' + number
+
+    def stop(self):
+        self.process.send_signal(signal.SIGTERM)
+        self.process.wait(timeout=30)
+
+
+def xdotool(display, *args):
+    """Runs xdotool on `display`; returns what it printed ('' on a time-out)."""
+    try:
+        return subprocess.run(['xdotool', *args], env=dict(os.environ, DISPLAY=display),
+                              capture_output=True, text=True, timeout=10).stdout
+    except subprocess.TimeoutExpired:
+        return ''
 
 
 def find_built(build_dir, name):

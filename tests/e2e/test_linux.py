@@ -3,11 +3,15 @@
 import argparse
 import collections
 import os
+import shutil
+import subprocess
 import sys
+import time
 import unittest
 
 from launcher_harness import (COMMAND_MISSING, TITLE_MISSING, DialogStandIn,
-                              LauncherTestCase, find_built, read_record, run_detached, values)
+                              LauncherTestCase, Xvfb, find_built, read_record, run_detached,
+                              values, xdotool)
 
 Result = collections.namedtuple('Result', 'returncode stdout stderr')
 
@@ -80,6 +84,35 @@ class LinuxLauncherTest(LauncherTestCase):
         self.assertEqual(result.stderr, b'')
         self.assertEqual(dialog.arguments(), ['--error', '--title=Quorvane', '--text=' + COMMAND_MISSING,
                                 '--no-markup'])
+
+
+class DesktopBoxTest(LauncherTestCase):
+    """The error box on a real desktop: zenity on a private Xvfb display."""
+
+    def test_the_box_appears_with_its_caption_and_return_dismisses_it(self):
+        self.assertIsNotNone(shutil.which('zenity'), 'zenity is not installed')
+        display = Xvfb()
+        self.addCleanup(display.stop)
+        folder = self.make_folder()
+        env = folder.env(DISPLAY=display.display)
+        env.pop('WAYLAND_DISPLAY', None)
+        process = subprocess.Popen([launcher('LauncherNoCommand')], cwd=folder.path, env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        windows = []
+        deadline = time.monotonic() + 30
+        while not windows and time.monotonic() < deadline:
+            time.sleep(0.2)
+            windows = xdotool(display.display, 'search', '--onlyvisible', '--name',
+                              '^Quorvane$').split()
+        self.assertTrue(windows, 'no box appeared')
+        self.assertIsNone(process.poll(), 'the launcher did not wait for the box')
+        xdotool(display.display, 'windowfocus', windows[0])
+        time.sleep(0.3)
+        xdotool(display.display, 'key', 'Return')
+        _, stderr = process.communicate(timeout=30)
+        self.assertEqual(process.returncode, 0)
+        # zenity may log to standard error; the launcher's own fallback must not.
+        self.assertNotIn(b'Path to Executable', stderr)
 
 
 class ValgrindTest(LauncherTestCase):

@@ -9,10 +9,13 @@ the box with a key, as a player would.
 import os
 import re
 import shutil
-import signal
 import subprocess
+import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
+from launcher_harness import Xvfb, xdotool
 
 DISMISS_KEYS = ('Return', 'Escape', 'alt+F4')
 CLICK_OK = 'click'  # dismiss by clicking the box's OK button
@@ -79,18 +82,9 @@ class WineSession:
             raise
 
     def _start(self):
-        read_fd, write_fd = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ['Xvfb', '-displayfd', str(write_fd), '-nolisten', 'tcp', '-screen', '0',
-             '1024x768x24'], pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        with os.fdopen(read_fd) as f:
-            number = f.readline().strip()
-        if not number:
-            raise RuntimeError('Xvfb did not start')
+        self.xvfb = Xvfb()
         self.env = dict(os.environ)
-        self.env.update(DISPLAY=':' + number, WINEPREFIX=os.path.join(self.root, 'prefix'),
+        self.env.update(DISPLAY=self.xvfb.display, WINEPREFIX=os.path.join(self.root, 'prefix'),
                         WINEDLLOVERRIDES='mscoree,mshtml=', WINEDEBUG='-all', WINEARCH='win64')
         self.env.pop('WAYLAND_DISPLAY', None)
         subprocess.run([self.wine, 'wineboot', '-i'], env=self.env, check=True,
@@ -111,8 +105,7 @@ class WineSession:
                 subprocess.run([self._wineserver(), '-k'], env=self.env, timeout=60)
             except Exception:
                 pass
-            self.xvfb.send_signal(signal.SIGTERM)
-            self.xvfb.wait(timeout=30)
+            self.xvfb.stop()
         shutil.rmtree(self.root, ignore_errors=True)
 
     def windows_path(self, path):
@@ -120,11 +113,7 @@ class WineSession:
         return 'Z:' + os.path.realpath(path).replace('/', '\\')
 
     def _xdotool(self, *args):
-        try:
-            return subprocess.run(['xdotool', *args], env=self.env, capture_output=True,
-                                  text=True, timeout=10).stdout
-        except subprocess.TimeoutExpired:
-            return ''
+        return xdotool(self.env['DISPLAY'], *args)
 
     def _boxes(self, window_class):
         """The visible windows of the program, but for its input-method window."""
