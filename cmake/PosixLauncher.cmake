@@ -8,14 +8,13 @@ add_library(posix_platform STATIC
   src/platform/posix/PosixMessageBox.cpp
   src/platform/posix/PosixProcess.cpp
   src/platform/posix/PosixStringTable.cpp
+  src/platform/posix/ResourceScript.cpp
   src/platform/posix/Spawn.cpp)
 target_include_directories(posix_platform PUBLIC src)
 
 # Turns the STRINGTABLE of a resource script into C++ at build time.
-add_executable(EmbedStringTable
-  tools/EmbedStringTable.cpp
-  src/platform/posix/ResourceScript.cpp)
-target_include_directories(EmbedStringTable PRIVATE src)
+add_executable(EmbedStringTable tools/EmbedStringTable.cpp)
+target_link_libraries(EmbedStringTable PRIVATE posix_platform)
 
 # add_launcher(NAME SCRIPT [SHARED]): SHARED links the C and C++ runtimes
 # dynamically, which tools such as valgrind need to follow the heap.

@@ -119,8 +119,8 @@ class WineSession:
         """The visible windows of the program, but for its input-method window."""
         windows = self._xdotool('search', '--onlyvisible', '--class',
                                 '^%s$' % re.escape(window_class)).split()
-        return {w: self._xdotool('getwindowname', w).rstrip('\n') for w in windows
-                if self._xdotool('getwindowname', w).rstrip('\n') != 'Default IME'}
+        names = {w: self._xdotool('getwindowname', w).rstrip('\n') for w in windows}
+        return {w: name for w, name in names.items() if name != 'Default IME'}
 
     def _dismiss(self, window, how):
         self._xdotool('windowfocus', window)
@@ -148,7 +148,7 @@ class WineSession:
         run_env['WINEDEBUG'] = '-all,+msgbox'
         window_class = os.path.basename(exe).lower()
         captions = {}  # window id: caption, in the order the boxes appeared
-        last_key = {}
+        last_dismissed = {}
         with tempfile.TemporaryFile() as err, tempfile.TemporaryFile() as out:
             command = [self.wine, exe, *args]
             if closed_output:
@@ -159,9 +159,9 @@ class WineSession:
             while process.poll() is None and time.monotonic() < deadline:
                 for window, name in self._boxes(window_class).items():
                     captions.setdefault(window, name)
-                    if time.monotonic() - last_key.get(window, 0) > 3:
+                    if time.monotonic() - last_dismissed.get(window, 0) > 3:
                         self._dismiss(window, dismiss)
-                        last_key[window] = time.monotonic()
+                        last_dismissed[window] = time.monotonic()
                 time.sleep(0.1)
             code = process.poll()
             if code is None:
