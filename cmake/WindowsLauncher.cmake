@@ -3,16 +3,24 @@
 # runtimes are linked in, so it needs nothing beyond the system's own DLLs.
 
 enable_language(RC)
-set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -I${PROJECT_SOURCE_DIR}/res")
 
 # Small code: the launcher does little, and size is what a download costs.
 target_compile_options(launcher_core PRIVATE -Os -ffunction-sections -fdata-sections)
 
-# add_launcher(NAME SCRIPT [SHARED]); SHARED means nothing here.
-function(add_launcher name script)
-  add_executable(${name} WIN32 ${script} ${PROJECT_SOURCE_DIR}/src/platform/windows/QuietTerminate.cpp)
+# add_launcher(NAME [TEXTS FOLDER] [SHARED]); SHARED means nothing here.
+function(add_launcher name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "SHARED" "TEXTS" "")
+  add_executable(${name} WIN32
+    ${PROJECT_SOURCE_DIR}/res/launcher.rc
+    ${PROJECT_SOURCE_DIR}/src/platform/windows/QuietTerminate.cpp)
+  # The resource compiler finds the texts, the version, the icon and the
+  # manifest on the include path; a test's own texts come first.
+  target_include_directories(${name} PRIVATE
+    ${arg_TEXTS} ${PROJECT_SOURCE_DIR}/res ${PROJECT_BINARY_DIR}/res)
   target_link_libraries(${name} PRIVATE launcher_core)
-  target_link_options(${name} PRIVATE -static -Wl,--gc-sections -s)
-  set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS
-    "${PROJECT_SOURCE_DIR}/res/quorvane.ico;${PROJECT_SOURCE_DIR}/res/launcher.manifest")
+  # No timestamp in the PE header: the same sources give the same bytes.
+  target_link_options(${name} PRIVATE -static -Wl,--gc-sections -Wl,--no-insert-timestamp -s)
 endfunction()
+
+set_source_files_properties(res/launcher.rc PROPERTIES OBJECT_DEPENDS
+  "${PROJECT_SOURCE_DIR}/res/LauncherTexts.h;${PROJECT_SOURCE_DIR}/res/quorvane.ico;${PROJECT_BINARY_DIR}/res/LauncherVersion.h;${PROJECT_BINARY_DIR}/res/launcher.manifest")

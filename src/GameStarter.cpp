@@ -12,6 +12,7 @@ namespace {
 constexpr char kErrorTitleName[] = "Error Message Title";
 constexpr char kGameCommandName[] = "Path to Executable";
 
+// The current folder, or "" when it cannot be told (it may have been deleted).
 std::string CurrentDirectory() {
   DWORD size = GetCurrentDirectoryA(0, nullptr);
   if (size == 0) return std::string();
@@ -43,9 +44,10 @@ void GameStarter::RaiseStringNotFound(std::string name) {
 }
 
 void GameStarter::RaiseStartFailure(DWORD code) const {
-  throw LaunchError("Could not start \"" + settings_.GetGameCommand() + "\" from the folder \"" +
-                    CurrentDirectory() + "\": " + DescribeSystemError(code) + " (error " +
-                    std::to_string(code) + ")");
+  std::string folder = CurrentDirectory();
+  std::string where = folder.empty() ? "an unknown folder" : "the folder \"" + folder + "\"";
+  throw LaunchError("Could not start \"" + settings_.GetGameCommand() + "\" from " + where + ": " +
+                    DescribeSystemError(code) + " (error " + std::to_string(code) + ")");
 }
 
 DWORD GameStarter::StartGame() const {
@@ -59,6 +61,10 @@ DWORD GameStarter::StartGame() const {
                       &startup_info, &process_info))
     return GetLastError();
 
+  // The launcher ends at once and the game is not its own foreground child,
+  // so without this hand-over the game's first window may open behind others.
+  // Its result changes nothing.
+  AllowSetForegroundWindow(process_info.dwProcessId);
   // The launcher never waits for the game, so it has no use for the handles.
   CloseHandle(process_info.hThread);
   CloseHandle(process_info.hProcess);

@@ -109,6 +109,10 @@ BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line,
 
 BOOL CloseHandle(HANDLE handle);
 
+// Lets process `process_id` bring its window to the foreground, a right that
+// the foreground process may hand on. Returns non-zero on success.
+BOOL AllowSetForegroundWindow(DWORD process_id);
+
 // The code of the last failed call on this thread.
 DWORD GetLastError();
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <LauncherTexts.h>
+
 #include "platform/Platform.h"
 
 // The launch configuration: the module whose string table holds it, the
@@ -10,8 +12,8 @@
 class LaunchSettings {
  public:
   // String ids of the two texts in the module's string table.
-  static constexpr UINT kGameCommandId = 3;
-  static constexpr UINT kErrorTitleId = 4;
+  static constexpr UINT kGameCommandId = IDS_GAME_COMMAND;
+  static constexpr UINT kErrorTitleId = IDS_ERROR_TITLE;
 
   // Stores `instance` (borrowed, never released); both texts start empty.
   explicit LaunchSettings(HINSTANCE instance);

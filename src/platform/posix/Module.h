@@ -13,12 +13,13 @@ struct StringEntry {
   size_t length;
 };
 
-// A module on this platform: the string table built into a program from its
-// resource script. A module handle (HINSTANCE) points to one of these.
+// A module on this platform: the string table built into a program. A module
+// handle (HINSTANCE) points to one of these. Only the first `count` entries
+// belong to the table.
 struct Module {
   const StringEntry* entries;
   size_t count;
 };
 
-// The program's own module, generated from its resource script.
+// The program's own module, compiled from its LauncherTexts.h.
 extern const Module kOwnModule;

@@ -1,7 +1,9 @@
-// MessageBoxA on POSIX desktops: a real error box through the first dialog
-// tool found on PATH, or the caption and text on standard error.
+// MessageBoxA on POSIX desktops: the caption and text always go to standard
+// error as one line, where a desktop session's journal keeps them, and a real
+// error box comes from the first dialog tool that can show one.
 
 #include <errno.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,23 +25,6 @@ bool HasDisplay() {
   return false;
 }
 
-std::string FindOnPath(const std::string& name) {
-  const char* path = getenv("PATH");
-  if (path == nullptr) return std::string();
-  std::string folders = path;
-  size_t start = 0;
-  while (start <= folders.size()) {
-    size_t end = folders.find(':', start);
-    if (end == std::string::npos) end = folders.size();
-    std::string folder = folders.substr(start, end - start);
-    if (folder.empty()) folder = ".";
-    std::string candidate = folder + "/" + name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-    start = end + 1;
-  }
-  return std::string();
-}
-
 bool WriteAll(int fd, const std::string& data) {
   size_t written = 0;
   while (written < data.size()) {
@@ -51,22 +36,39 @@ bool WriteAll(int fd, const std::string& data) {
   return true;
 }
 
-// Runs a dialog tool and waits until it ends. `input`, when not null, is fed
-// to its standard input. Returns whether the tool put up its box: it ran and
-// ended with 0 (OK) or 1 (closed); any other end means it could not.
-bool RunDialog(const std::string& tool, const std::vector<std::string>& arguments,
-               const std::string* input) {
+// "caption: text", or the text alone under an empty caption, on one line.
+std::string LogLine(const std::string& text, const std::string& caption) {
+  std::string line = (caption.empty() ? "" : caption + ": ") + text;
+  for (char& c : line)
+    if (c == '\n' || c == '\r') c = ' ';
+  return line + "\n";
+}
+
+// The launcher's signal settings while it runs dialog tools. A tool that
+// ends without reading its input must not end the launcher through SIGPIPE,
+// and with SIGCHLD ignored the tool's end could not be waited for. Spawn
+// resets both in every process it starts, so they reach no other program.
+void SetSignalsForDialogs() {
+  signal(SIGPIPE, SIG_IGN);
+  signal(SIGCHLD, SIG_DFL);
+}
+
+// Runs a dialog tool, found on PATH, and waits until it ends. `input`, when
+// not null, is fed to its standard input. Returns whether the tool put up its
+// box: it ran and ended with 0 (OK) or 1 (closed); any other end means it
+// could not.
+bool RunDialog(const std::vector<std::string>& arguments, const std::string* input) {
   int pipe_fds[2] = {-1, -1};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
+  SpawnOptions options;
+  options.search_path = true;
   if (input != nullptr) {
-    if (pipe(pipe_fds) != 0) return false;
-    posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], STDIN_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipe_fds[1]);
+    // Close-on-exec, so the tool holds no copy of the write end and sees the
+    // end of its input when we close ours.
+    if (pipe2(pipe_fds, O_CLOEXEC) != 0) return false;
+    options.input = pipe_fds[0];
   }
   pid_t pid = 0;
-  int error = SpawnClean(&pid, tool.c_str(), &actions, arguments, false);
-  posix_spawn_file_actions_destroy(&actions);
+  int error = Spawn(&pid, arguments[0], arguments, options);
   if (input != nullptr) {
     close(pipe_fds[0]);
     if (error == 0) WriteAll(pipe_fds[1], *input);
@@ -76,37 +78,28 @@ bool RunDialog(const std::string& tool, const std::vector<std::string>& argument
 
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return true;  // gone; it ran as far as we can tell
+    if (errno != EINTR) return false;
   }
   return WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 1);
 }
 
 bool ShowDialog(const std::string& text, const std::string& caption) {
-  std::string tool = FindOnPath("zenity");
-  if (!tool.empty() &&
-      RunDialog(tool, {"zenity", "--error", "--title=" + caption, "--text=" + text, "--no-markup"},
+  if (RunDialog({"zenity", "--error", "--title=" + caption, "--text=" + text, "--no-markup"},
                 nullptr))
     return true;
 
-  tool = FindOnPath("kdialog");
-  if (!tool.empty()) {
-    // kdialog reads backslash escapes in its text.
-    std::string escaped;
-    for (char c : text) {
-      if (c == '\\') escaped += '\\';
-      escaped += c;
-    }
-    if (RunDialog(tool, {"kdialog", "--title", caption, "--error", escaped}, nullptr)) return true;
+  // kdialog reads backslash escapes in its text.
+  std::string escaped;
+  for (char c : text) {
+    if (c == '\\') escaped += '\\';
+    escaped += c;
   }
+  if (RunDialog({"kdialog", "--title", caption, "--error", escaped}, nullptr)) return true;
 
-  tool = FindOnPath("xmessage");
   // The text goes through standard input, where xmessage reads it as it is.
-  if (!tool.empty() && RunDialog(tool,
-                                 {"xmessage", "-title", caption, "-center", "-buttons", "OK:0",
-                                  "-default", "OK", "-file", "-"},
-                                 &text))
-    return true;
-  return false;
+  return RunDialog({"xmessage", "-title", caption, "-center", "-buttons", "OK:0", "-default", "OK",
+                    "-file", "-"},
+                   &text);
 }
 
 }  // namespace
@@ -116,12 +109,10 @@ int MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT) {
   std::string body = text ? text : "";
   std::string title = caption ? caption : "Error";
 
-  // A write to a closed pipe must not end the launcher, and with SIGCHLD
-  // ignored the dialog tool's end could not be waited for.
-  signal(SIGPIPE, SIG_IGN);
-  signal(SIGCHLD, SIG_DFL);
-
-  if (HasDisplay() && ShowDialog(body, title)) return kOk;
-  WriteAll(STDERR_FILENO, (title.empty() ? "" : title + ": ") + body + "\n");
+  // Written first: a box can fail in ways that look like success (a display
+  // that is gone makes zenity end as if closed), and the line is what remains.
+  WriteAll(STDERR_FILENO, LogLine(body, title));
+  SetSignalsForDialogs();
+  if (HasDisplay()) ShowDialog(body, title);
   return kOk;
 }

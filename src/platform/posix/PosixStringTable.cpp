@@ -8,10 +8,13 @@ int LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size) {
   if (buffer == nullptr || size <= 0) return 0;
   buffer[0] = '\0';
   if (module == nullptr) return 0;
+  // String ids are 16 bits wide; Windows ignores the rest.
+  id &= 0xFFFF;
   for (size_t i = 0; i < module->count; ++i) {
     const StringEntry& entry = module->entries[i];
     if (entry.id != id) continue;
-    size_t length = entry.length < static_cast<size_t>(size - 1) ? entry.length : size - 1;
+    size_t room = static_cast<size_t>(size) - 1;  // one byte stays for the NUL
+    size_t length = entry.length < room ? entry.length : room;
     memcpy(buffer, entry.text, length);
     buffer[length] = '\0';
     return static_cast<int>(length);

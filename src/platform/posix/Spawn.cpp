@@ -1,26 +1,64 @@
 #include "platform/posix/Spawn.h"
 
 #include <signal.h>
+#include <spawn.h>
+#include <unistd.h>
 
 extern char** environ;
 
-int SpawnClean(pid_t* pid, const char* path, const posix_spawn_file_actions_t* actions,
-               const std::vector<std::string>& arguments, bool search_path) {
+namespace {
+
+// Fills in the attributes and file actions for `options`; returns 0 or the
+// error of the first step that failed.
+int Prepare(const SpawnOptions& options, posix_spawnattr_t* attributes,
+            posix_spawn_file_actions_t* actions) {
+  // Runtimes such as Python's and Node's often leave SIGPIPE and SIGCHLD
+  // ignored by accident, and a program expects both at their default. Any
+  // other disposition is the parent's deliberate choice and is kept.
+  sigset_t none, reset;
+  sigemptyset(&none);
+  sigemptyset(&reset);
+  sigaddset(&reset, SIGPIPE);
+  sigaddset(&reset, SIGCHLD);
+  short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+  if (options.own_session) flags |= POSIX_SPAWN_SETSID;
+
+  int error = posix_spawnattr_setsigmask(attributes, &none);
+  if (error == 0) error = posix_spawnattr_setsigdefault(attributes, &reset);
+  if (error == 0) error = posix_spawnattr_setflags(attributes, flags);
+  if (error == 0 && options.folder != nullptr)
+    error = posix_spawn_file_actions_addchdir_np(actions, options.folder);
+  if (error == 0 && options.input >= 0)
+    error = posix_spawn_file_actions_adddup2(actions, options.input, STDIN_FILENO);
+  return error;
+}
+
+}  // namespace
+
+int Spawn(pid_t* pid, const std::string& program, const std::vector<std::string>& arguments,
+          const SpawnOptions& options) {
   std::vector<char*> argv;
   argv.reserve(arguments.size() + 1);
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
 
   posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t none, all;
-  sigemptyset(&none);
-  sigfillset(&all);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setsigdefault(&attributes, &all);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  int error = search_path ? posix_spawnp(pid, path, actions, &attributes, argv.data(), environ)
-                          : posix_spawn(pid, path, actions, &attributes, argv.data(), environ);
+  int error = posix_spawnattr_init(&attributes);
+  if (error != 0) return error;
+  posix_spawn_file_actions_t actions;
+  error = posix_spawn_file_actions_init(&actions);
+  if (error != 0) {
+    posix_spawnattr_destroy(&attributes);
+    return error;
+  }
+
+  error = Prepare(options, &attributes, &actions);
+  if (error == 0) {
+    error = options.search_path
+                ? posix_spawnp(pid, program.c_str(), &actions, &attributes, argv.data(), environ)
+                : posix_spawn(pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+  }
+  posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   return error;
 }

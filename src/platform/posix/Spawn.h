@@ -1,14 +1,28 @@
 #pragma once
 
-#include <spawn.h>
 #include <sys/types.h>
 
 #include <string>
 #include <vector>
 
-// Starts `path` with `arguments` and this process's environment, with every
-// signal at its default disposition and none blocked, whatever this process
-// was given. With `search_path`, a path without a slash is looked up on PATH.
-// Returns 0 or the errno of the failure, as posix_spawn does.
-int SpawnClean(pid_t* pid, const char* path, const posix_spawn_file_actions_t* actions,
-               const std::vector<std::string>& arguments, bool search_path);
+// How Spawn starts a process.
+struct SpawnOptions {
+  // Look a program named without a slash up on PATH.
+  bool search_path = false;
+  // Start it in a session of its own, so that no terminal of ours is its
+  // controlling terminal and a hang-up there does not reach it.
+  bool own_session = false;
+  // Start it in this folder instead of ours; a relative program path is taken
+  // from there.
+  const char* folder = nullptr;
+  // Give it this descriptor as standard input instead of ours.
+  int input = -1;
+};
+
+// Starts `program` with `arguments` and this process's environment and
+// returns at once. The process starts with no signal blocked and with SIGPIPE
+// and SIGCHLD at their default; every other disposition is inherited, as
+// exec leaves it (so a nohup'd launcher starts a nohup'd game). Returns 0, or
+// the errno of the failure.
+int Spawn(pid_t* pid, const std::string& program, const std::vector<std::string>& arguments,
+          const SpawnOptions& options);
