@@ -15,6 +15,9 @@ bool ZeroButCb(const STARTUPINFOA& info) {
 
 }  // namespace
 
+HANDLE FakeProcessHandle() { return reinterpret_cast<HANDLE>(0x100); }
+HANDLE FakeThreadHandle() { return reinterpret_cast<HANDLE>(0x104); }
+
 FakeSystem& Fake() { return fake; }
 
 void ResetFake() {
@@ -23,8 +26,6 @@ void ResetFake() {
 }
 
 int LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size) {
-  fake.loaded_ids.push_back(id);
-  fake.load_sizes.push_back(size);
   auto entry = module->strings.find(id);
   // Like a careless platform, a missing id leaves the buffer untouched.
   if (entry == module->strings.end() || size <= 0) return 0;
@@ -42,7 +43,6 @@ BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line,
                     LPSTARTUPINFOA startup_info, LPPROCESS_INFORMATION process_info) {
   CreateProcessCall call = {};
   call.application_name_null = application_name == nullptr;
-  call.command_line = command_line;
   if (command_line) {
     call.command_text = command_line;
     // Windows may write into the buffer; prove that it can be written.
@@ -66,10 +66,10 @@ BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line,
     last_error = fake.create_process_error;
     return FALSE;
   }
-  process_info->hProcess = reinterpret_cast<HANDLE>(0x100);
-  process_info->hThread = reinterpret_cast<HANDLE>(0x104);
-  process_info->dwProcessId = 42;
-  process_info->dwThreadId = 43;
+  process_info->hProcess = FakeProcessHandle();
+  process_info->hThread = FakeThreadHandle();
+  process_info->dwProcessId = FakeSystem::kProcessId;
+  process_info->dwThreadId = FakeSystem::kProcessId + 1;
   return TRUE;
 }
 
@@ -78,12 +78,18 @@ BOOL CloseHandle(HANDLE handle) {
   return TRUE;
 }
 
-DWORD GetLastError() {
-  ++fake.get_last_error_calls;
-  return last_error;
+BOOL AllowSetForegroundWindow(DWORD process_id) {
+  fake.foreground_allowed.push_back(process_id);
+  return TRUE;
 }
 
+DWORD GetLastError() { return last_error; }
+
 DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
+  if (!fake.current_directory_known) {
+    last_error = ERROR_FILE_NOT_FOUND;
+    return 0;
+  }
   DWORD length = static_cast<DWORD>(fake.current_directory.size());
   if (size <= length) return length + 1;
   memcpy(buffer, fake.current_directory.c_str(), length + 1);

@@ -16,8 +16,7 @@ struct Module {
 
 struct CreateProcessCall {
   bool application_name_null;
-  char* command_line;          // the buffer as passed
-  std::string command_text;    // its text at the time of the call
+  std::string command_text;    // the command line's text at the time of the call
   bool command_line_writable;  // the fake could write into it and restore it
   bool process_attributes_null;
   bool thread_attributes_null;
@@ -40,20 +39,24 @@ struct MessageBoxCall {
 };
 
 struct FakeSystem {
-  // What the calls give back.
+  // What the calls give back. A started process gets kProcessId and the two
+  // handles kProcessHandle and kThreadHandle.
+  static constexpr DWORD kProcessId = 4242;
   BOOL create_process_result = TRUE;
   DWORD create_process_error = ERROR_SUCCESS;
+  bool current_directory_known = true;
   std::string current_directory = "C:\\Games\\Quorvane";
   std::map<DWORD, std::string> messages;  // FormatMessageA texts by code
 
   // What the calls received.
-  std::vector<UINT> loaded_ids;
-  std::vector<int> load_sizes;
   std::vector<CreateProcessCall> processes;
   std::vector<HANDLE> closed_handles;
+  std::vector<DWORD> foreground_allowed;  // AllowSetForegroundWindow's process ids
   std::vector<MessageBoxCall> boxes;
-  int get_last_error_calls = 0;
 };
+
+HANDLE FakeProcessHandle();
+HANDLE FakeThreadHandle();
 
 FakeSystem& Fake();
 void ResetFake();

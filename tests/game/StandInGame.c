@@ -1,10 +1,11 @@
 /* A stand-in for the game, for tests. It records how it was started in the
- * file that STAND_IN_RECORD names, as NUL-terminated key and value pairs,
- * then stays running for STAND_IN_SLEEP_MS milliseconds (default 0) and
- * finally creates "<record>.finished".
+ * file that STAND_IN_RECORD names, as NUL-terminated key and value pairs.
+ * When STAND_IN_GATE names a FIFO, it then waits until a byte arrives there,
+ * so a test decides when it ends. Last it creates "<record>.finished".
  *
- * Keys: "cwd"; "arg" once per argument; on Windows "cmdline" (the raw command
- * line); on Linux "sigblk" and "sigign" (the signal masks from /proc). */
+ * Keys: "pid"; "cwd"; "arg" once per argument; on Windows "cmdline" (the raw
+ * command line); on Linux "sid" (its session), "sigblk" and "sigign" (the
+ * signal masks from /proc). Texts are UTF-8 on both systems. */
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -12,10 +13,9 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#define SleepMs(ms) Sleep(ms)
 #else
+#include <fcntl.h>
 #include <unistd.h>
-#define SleepMs(ms) usleep((useconds_t)(ms)*1000)
 #endif
 
 static void Put(FILE* f, const char* key, const char* value) {
@@ -23,10 +23,38 @@ static void Put(FILE* f, const char* key, const char* value) {
   fwrite(value, 1, strlen(value) + 1, f);
 }
 
+#ifdef _WIN32
+/* The wide text as UTF-8, whatever the process's code page. */
+static void PutWide(FILE* f, const char* key, const wchar_t* value) {
+  char text[8192] = "";
+  WideCharToMultiByte(CP_UTF8, 0, value, -1, text, sizeof text, NULL, NULL);
+  Put(f, key, text);
+}
+#endif
+
+static void WaitAtGate(const char* gate) {
+#ifdef _WIN32
+  /* Wine maps the FIFO's Linux path through drive Z:. */
+  FILE* f = fopen(gate, "rb");
+  if (f != NULL) {
+    fgetc(f);
+    fclose(f);
+  }
+#else
+  int fd = open(gate, O_RDONLY);
+  char byte;
+  if (fd >= 0) {
+    while (read(fd, &byte, 1) < 0) {
+    }
+    close(fd);
+  }
+#endif
+}
+
 int main(int argc, char** argv) {
   const char* record = getenv("STAND_IN_RECORD");
-  const char* sleep_ms = getenv("STAND_IN_SLEEP_MS");
-  char path[4096], partial[4200], cwd[4096] = "";
+  const char* gate = getenv("STAND_IN_GATE");
+  char path[4096], partial[4200], number[32];
   if (record == NULL) return 3;
   snprintf(path, sizeof path, "%s", record);
   /* Written under another name and renamed, so a reader never sees half. */
@@ -34,10 +62,26 @@ int main(int argc, char** argv) {
   FILE* f = fopen(partial, "wb");
   if (f == NULL) return 4;
 #ifdef _WIN32
-  GetCurrentDirectoryA(sizeof cwd, cwd);
-  Put(f, "cmdline", GetCommandLineA());
+  wchar_t cwd[4096] = L"";
+  snprintf(number, sizeof number, "%lu", (unsigned long)GetCurrentProcessId());
+  Put(f, "pid", number);
+  GetCurrentDirectoryW(4096, cwd);
+  PutWide(f, "cwd", cwd);
+  PutWide(f, "cmdline", GetCommandLineW());
+  int count = 0;
+  wchar_t** wide_argv = CommandLineToArgvW(GetCommandLineW(), &count);
+  for (int i = 0; wide_argv != NULL && i < count; ++i) PutWide(f, "arg", wide_argv[i]);
+  (void)argc;
+  (void)argv;
 #else
+  char cwd[4096] = "";
+  snprintf(number, sizeof number, "%ld", (long)getpid());
+  Put(f, "pid", number);
+  snprintf(number, sizeof number, "%ld", (long)getsid(0));
+  Put(f, "sid", number);
   if (getcwd(cwd, sizeof cwd) == NULL) cwd[0] = '\0';
+  Put(f, "cwd", cwd);
+  for (int i = 0; i < argc; ++i) Put(f, "arg", argv[i]);
   FILE* status = fopen("/proc/self/status", "r");
   char line[256];
   while (status != NULL && fgets(line, sizeof line, status) != NULL) {
@@ -47,12 +91,10 @@ int main(int argc, char** argv) {
   }
   if (status != NULL) fclose(status);
 #endif
-  Put(f, "cwd", cwd);
-  for (int i = 0; i < argc; ++i) Put(f, "arg", argv[i]);
   fclose(f);
   rename(partial, path);
 
-  if (sleep_ms != NULL) SleepMs(atoi(sleep_ms));
+  if (gate != NULL && *gate != '\0') WaitAtGate(gate);
   snprintf(partial, sizeof partial, "%s.finished", path);
   f = fopen(partial, "wb");
   if (f != NULL) fclose(f);

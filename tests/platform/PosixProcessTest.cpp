@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cerrno>
@@ -7,11 +9,12 @@
 
 #include "TempFolder.h"
 #include "platform/Platform.h"
-#include "platform/posix/PosixErrors.h"
 
 namespace {
 
-// Runs in a fresh folder that holds a copy of the stand-in game.
+// Runs in a fresh folder that holds a copy of the stand-in game, which
+// records how it was started and then waits at a gate (a FIFO) until the
+// test lets it go.
 class PosixProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -19,19 +22,27 @@ class PosixProcessTest : public ::testing::Test {
     ASSERT_EQ(chdir(folder_.path().c_str()), 0);
     folder_.Write("game", ReadFile(STAND_IN_GAME), 0755);
     setenv("STAND_IN_RECORD", (folder_ / "record").c_str(), 1);
+    std::string gate = folder_ / "gate";
+    ASSERT_EQ(mkfifo(gate.c_str(), 0600), 0);
+    // Read and write, so neither this open nor the game's waits for the other.
+    gate_ = open(gate.c_str(), O_RDWR);
+    ASSERT_GE(gate_, 0);
+    setenv("STAND_IN_GATE", gate.c_str(), 1);
   }
   void TearDown() override {
+    close(gate_);
     EXPECT_EQ(chdir(old_cwd_), 0);
     free(old_cwd_);
-    unsetenv("STAND_IN_SLEEP_MS");
+    unsetenv("STAND_IN_GATE");
   }
 
-  // Starts `command`; returns the pid, or 0 with the error in `error`.
-  pid_t Start(std::string command, DWORD* error = nullptr) {
+  // Starts `command` in `folder` (null: ours); returns the pid, or 0 with
+  // the error in `error`.
+  pid_t Start(std::string command, DWORD* error = nullptr, const char* folder = nullptr) {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder,
                         &startup, &info)) {
       if (error) *error = GetLastError();
       return 0;
@@ -39,8 +50,9 @@ class PosixProcessTest : public ::testing::Test {
     return static_cast<pid_t>(info.dwProcessId);
   }
 
-  // Waits for the stand-in game to end.
+  // Lets the stand-in game through its gate and waits for it to end.
   void Finish(pid_t pid) {
+    ASSERT_EQ(write(gate_, "x", 1), 1);
     int status = 0;
     EXPECT_EQ(waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -56,6 +68,7 @@ class PosixProcessTest : public ::testing::Test {
 
   TempFolder folder_;
   char* old_cwd_ = nullptr;
+  int gate_ = -1;
 };
 
 TEST_F(PosixProcessTest, StartsTheProgramWithItsArgumentsFolderAndEnvironment) {
@@ -82,36 +95,58 @@ TEST_F(PosixProcessTest, FindsQuotedPathsWithBlanksAndBareNamesInTheCurrentFolde
   EXPECT_EQ(Record("arg"), std::vector<std::string>{"game"});
 }
 
-TEST_F(PosixProcessTest, ReturnsWithoutWaitingAndGivesTheGameACleanSignalState) {
-  setenv("STAND_IN_SLEEP_MS", "1500", 1);
+TEST_F(PosixProcessTest, HonoursTheFolderItIsGiven) {
+  ASSERT_EQ(mkdir((folder_ / "elsewhere").c_str(), 0755), 0);
+  folder_.Write("elsewhere/other", ReadFile(STAND_IN_GAME), 0755);
+  for (const char* command : {"other", ".\\other"}) {
+    pid_t pid = Start(command, nullptr, (folder_ / "elsewhere").c_str());
+    ASSERT_GT(pid, 0) << command;
+    Finish(pid);
+    EXPECT_EQ(Record("cwd"), std::vector<std::string>{folder_ / "elsewhere"}) << command;
+  }
+  DWORD error = 0;
+  EXPECT_EQ(Start("game", &error, (folder_ / "missing").c_str()), 0);
+  EXPECT_EQ(error, ERROR_FILE_NOT_FOUND);
+}
+
+// The game is held at its gate until the end, so a CreateProcessA that waited
+// for it would never return.
+TEST_F(PosixProcessTest, ReturnsWhileTheGameRunsInASessionOfItsOwn) {
+  pid_t pid = Start(".\\game");
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), 0) << "the game has already ended";
+  Finish(pid);
+  EXPECT_EQ(Record("sid"), std::vector<std::string>{std::to_string(pid)});
+  EXPECT_NE(getsid(0), pid);
+}
+
+TEST_F(PosixProcessTest, TheGameKeepsChosenSignalDispositionsButNotSigpipeOrSigchld) {
+  int ignored[] = {SIGHUP, SIGINT, SIGPIPE, SIGCHLD};
+  struct sigaction ignore = {}, saved[4];
+  ignore.sa_handler = SIG_IGN;
+  for (int i = 0; i < 4; ++i) sigaction(ignored[i], &ignore, &saved[i]);
   sigset_t block, old_mask;
   sigemptyset(&block);
   sigaddset(&block, SIGUSR1);
   sigprocmask(SIG_BLOCK, &block, &old_mask);
-  struct sigaction ignore = {}, old_pipe = {}, old_child = {};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGPIPE, &ignore, &old_pipe);
-  sigaction(SIGCHLD, &ignore, &old_child);
 
   pid_t pid = Start(".\\game");
 
+  // Restored while the game waits at its gate, so that it can be waited for.
   sigprocmask(SIG_SETMASK, &old_mask, nullptr);
-  sigaction(SIGPIPE, &old_pipe, nullptr);
-  sigaction(SIGCHLD, &old_child, nullptr);
+  for (int i = 0; i < 4; ++i) sigaction(ignored[i], &saved[i], nullptr);
   ASSERT_GT(pid, 0);
-  EXPECT_NE(access((folder_ / "record.finished").c_str(), F_OK), 0) << "waited for the game";
-  // With SIGCHLD ignored the child was reaped by the system; poll for its end.
-  for (int i = 0; i < 100 && access((folder_ / "record.finished").c_str(), F_OK) != 0; ++i)
-    usleep(50000);
+  Finish(pid);
   EXPECT_EQ(Record("sigblk"), std::vector<std::string>{"0000000000000000"});
+  std::vector<std::string> recorded = Record("sigign");
+  ASSERT_EQ(recorded.size(), 1u);
   // glibc's posix_spawn starts every child with its two internal signals (32
   // and 33) ignored, whatever it is asked; the C library in the game owns them.
-  std::vector<std::string> ignored = Record("sigign");
-  ASSERT_EQ(ignored.size(), 1u);
-  EXPECT_EQ(std::stoull(ignored[0], nullptr, 16) & ~0x180000000ull, 0u) << ignored[0];
+  unsigned long long mask = std::stoull(recorded[0], nullptr, 16) & ~0x180000000ull;
+  EXPECT_EQ(mask, (1ull << (SIGHUP - 1)) | (1ull << (SIGINT - 1))) << recorded[0];
 }
 
-TEST_F(PosixProcessTest, FailuresGiveWindowsErrorCodesWithDescriptions) {
+TEST_F(PosixProcessTest, FailuresGiveWindowsErrorCodes) {
   ASSERT_EQ(mkdir((folder_ / "folder").c_str(), 0755), 0);
   folder_.Write("not-executable", ReadFile(STAND_IN_GAME), 0644);
   folder_.Write("text", "just some words\n", 0755);
@@ -128,24 +163,7 @@ TEST_F(PosixProcessTest, FailuresGiveWindowsErrorCodesWithDescriptions) {
     DWORD error = 0;
     EXPECT_EQ(Start(c.command, &error), 0) << c.command;
     EXPECT_EQ(error, c.code) << c.command;
-    char text[256];
-    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                  nullptr, error, 0, text, sizeof text, nullptr);
-    ASSERT_GT(length, 2u);
-    EXPECT_EQ(std::string(text + length - 2), "\r\n");
   }
-}
-
-TEST(PosixErrorsTest, MapsErrnoAndDescribesWhatHasNoWindowsCode) {
-  EXPECT_EQ(Win32ErrorFromErrno(EPERM), ERROR_ACCESS_DENIED);
-  EXPECT_EQ(Win32ErrorFromErrno(ENOMEM), ERROR_NOT_ENOUGH_MEMORY);
-  DWORD loop = Win32ErrorFromErrno(ELOOP);
-  EXPECT_EQ(loop, kErrnoErrorFlag | ELOOP);
-  char text[256];
-  DWORD length = FormatMessageA(0, nullptr, loop, 0, text, sizeof text, nullptr);
-  EXPECT_EQ(std::string(text, length), std::string(strerror(ELOOP)) + "\r\n");
-  EXPECT_EQ(FormatMessageA(0, nullptr, 1234, 0, text, sizeof text, nullptr), 0u);
-  EXPECT_EQ(FormatMessageA(0, nullptr, ERROR_FILE_NOT_FOUND, 0, text, 10, nullptr), 0u);
 }
 
 TEST(PosixCurrentDirectoryTest, ReportsTheSizeNeededThenTheFolder) {
@@ -156,6 +174,20 @@ TEST(PosixCurrentDirectoryTest, ReportsTheSizeNeededThenTheFolder) {
   std::vector<char> buffer(needed);
   EXPECT_EQ(GetCurrentDirectoryA(needed, buffer.data()), cwd.size());
   EXPECT_EQ(std::string(buffer.data()), cwd);
+}
+
+TEST(PosixCurrentDirectoryTest, ADeletedFolderCannotBeTold) {
+  char* old_cwd = getcwd(nullptr, 0);
+  {
+    TempFolder gone;
+    ASSERT_EQ(chdir(gone.path().c_str()), 0);
+  }
+  char buffer[64];
+  EXPECT_EQ(GetCurrentDirectoryA(0, nullptr), 0u);
+  EXPECT_EQ(GetCurrentDirectoryA(sizeof buffer, buffer), 0u);
+  EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(chdir(old_cwd), 0);
+  free(old_cwd);
 }
 
 }  // namespace

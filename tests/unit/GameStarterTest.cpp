@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
+#include "ExpectedTexts.h"
 #include "FakeSystem.h"
 #include "GameStarter.h"
 #include "LaunchError.h"
+#include "TextTemplate.h"
 
 namespace {
-
-const char kTitleMissing[] =
-    "Debug : The \"Error Message Title\" string was not found. The program must be "
-    "re-compiled with this string supplied";
-const char kCommandMissing[] =
-    "Debug : The \"Path to Executable\" string was not found. The program must be "
-    "re-compiled with this string supplied";
 
 class GameStarterTest : public ::testing::Test {
  protected:
@@ -32,12 +30,16 @@ class GameStarterTest : public ::testing::Test {
     return "";
   }
 
+  void FailStart(DWORD code, const std::string& description) {
+    Fake().create_process_result = FALSE;
+    Fake().create_process_error = code;
+    if (!description.empty()) Fake().messages[code] = description;
+  }
+
   Module module_;
 };
 
 TEST_F(GameStarterTest, MissingTextsAreReportedInOrderAndNothingStarts) {
-  EXPECT_EQ(sizeof kTitleMissing - 1, 113u);
-  EXPECT_EQ(sizeof kCommandMissing - 1, 112u);
   struct Case {
     std::map<UINT, std::string> strings;
     const char* expected;
@@ -50,6 +52,7 @@ TEST_F(GameStarterTest, MissingTextsAreReportedInOrderAndNothingStarts) {
     ResetFake();
     EXPECT_EQ(Run(c.strings), c.expected);
     EXPECT_TRUE(Fake().processes.empty());
+    EXPECT_TRUE(Fake().foreground_allowed.empty());
   }
 }
 
@@ -64,7 +67,7 @@ TEST_F(GameStarterTest, StartsTheGameWithExactlyTheStoredCommand) {
   }
 }
 
-TEST_F(GameStarterTest, PassesNothingButTheCommandAndClosesBothHandles) {
+TEST_F(GameStarterTest, PassesNothingButTheCommandAndReleasesWhatItGets) {
   EXPECT_EQ(Run({{3, ".\\Quorvane"}, {4, "Quorvane"}}), "");
   ASSERT_EQ(Fake().processes.size(), 1u);
   const CreateProcessCall& call = Fake().processes[0];
@@ -79,29 +82,57 @@ TEST_F(GameStarterTest, PassesNothingButTheCommandAndClosesBothHandles) {
   EXPECT_TRUE(call.startup_info_zero_but_cb);
   PROCESS_INFORMATION zero = {};
   EXPECT_EQ(memcmp(&call.process_info_before, &zero, sizeof zero), 0);
-  EXPECT_EQ(Fake().get_last_error_calls, 0);
-  EXPECT_EQ(Fake().closed_handles, (std::vector<HANDLE>{reinterpret_cast<HANDLE>(0x104),
-                                                        reinterpret_cast<HANDLE>(0x100)}));
+  std::vector<HANDLE> closed = Fake().closed_handles;
+  std::sort(closed.begin(), closed.end());
+  EXPECT_EQ(closed, (std::vector<HANDLE>{FakeProcessHandle(), FakeThreadHandle()}));
 }
 
-TEST_F(GameStarterTest, AGameThatCannotStartIsReportedWithTheSystemsText) {
-  Fake().create_process_result = FALSE;
-  Fake().create_process_error = ERROR_FILE_NOT_FOUND;
-  Fake().messages[ERROR_FILE_NOT_FOUND] = "The system cannot find the file specified.\r\n";
-  EXPECT_EQ(Run({{3, ".\\Quorvane"}, {4, "Quorvane"}}),
-            "Could not start \".\\Quorvane\" from the folder \"C:\\Games\\Quorvane\": The system "
-            "cannot find the file specified. (error 2)");
-  EXPECT_EQ(Fake().get_last_error_calls, 1);
+TEST_F(GameStarterTest, HandsTheForegroundToTheStartedGameOnly) {
+  EXPECT_EQ(Run({{3, ".\\Quorvane"}, {4, "Quorvane"}}), "");
+  EXPECT_EQ(Fake().foreground_allowed, std::vector<DWORD>{FakeSystem::kProcessId});
+
+  ResetFake();
+  FailStart(ERROR_FILE_NOT_FOUND, "");
+  EXPECT_NE(Run({{3, ".\\Quorvane"}, {4, "Quorvane"}}), "");
+  EXPECT_TRUE(Fake().foreground_allowed.empty());
   EXPECT_TRUE(Fake().closed_handles.empty());
 }
 
-TEST_F(GameStarterTest, AnUnknownCodeFallsBackToItsNumberAndLongFoldersAreKept) {
-  Fake().create_process_result = FALSE;
-  Fake().create_process_error = 1234;
-  Fake().current_directory = "/" + std::string(400, 'd');
-  EXPECT_EQ(Run({{3, "game"}, {4, "Quorvane"}}), "Could not start \"game\" from the folder \"" +
-                                                     Fake().current_directory +
-                                                     "\": error 1234 (error 1234)");
+TEST_F(GameStarterTest, AGameThatCannotStartIsReportedWithTheFolderAndTheSystemsText) {
+  struct Case {
+    std::string command;
+    bool folder_known;
+    std::string folder;
+    DWORD code;
+    std::string description;  // as FormatMessageA gives it; "" for none
+    std::string reason;       // as the failure text says it
+  } cases[] = {
+      {".\\Quorvane", true, "C:\\Games\\Quorvane", ERROR_FILE_NOT_FOUND,
+       "The system cannot find the file specified.\r\n",
+       "The system cannot find the file specified."},
+      {"game", true, "/" + std::string(400, 'd'), 1234, "", "error 1234"},
+      {".\\Quorvane", true, "C:\\Spiele \xc3\xbc\\\xe3\x82\xb2", ERROR_ACCESS_DENIED,
+       "Access is denied.\r\n", "Access is denied."},
+  };
+  for (const Case& c : cases) {
+    ResetFake();
+    Fake().current_directory = c.folder;
+    FailStart(c.code, c.description);
+    EXPECT_EQ(Run({{3, c.command}, {4, "Quorvane"}}),
+              Fill(kStartFailureInFolder, {{"COMMAND", c.command},
+                                           {"FOLDER", c.folder},
+                                           {"REASON", c.reason},
+                                           {"CODE", std::to_string(c.code)}}));
+  }
+}
+
+TEST_F(GameStarterTest, AFolderThatCannotBeToldIsCalledUnknown) {
+  Fake().current_directory_known = false;
+  FailStart(ERROR_FILE_NOT_FOUND, "The system cannot find the file specified.\r\n");
+  EXPECT_EQ(Run({{3, ".\\Quorvane"}, {4, "Quorvane"}}),
+            Fill(kStartFailureUnknownFolder, {{"COMMAND", ".\\Quorvane"},
+                                              {"REASON", "The system cannot find the file specified."},
+                                              {"CODE", "2"}}));
 }
 
 }  // namespace

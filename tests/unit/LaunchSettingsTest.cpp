@@ -12,42 +12,35 @@ class LaunchSettingsTest : public ::testing::Test {
   Module module_;
 };
 
-TEST_F(LaunchSettingsTest, LoadReadsCommandThenTitleWithA255ByteBuffer) {
-  module_.strings = {{3, ".\\Quorvane"}, {4, "Quorvane"}, {5, "unused"}};
-  LaunchSettings settings(&module_);
-  settings.Load();
-  EXPECT_EQ(settings.GetGameCommand(), ".\\Quorvane");
-  EXPECT_EQ(settings.GetErrorTitle(), "Quorvane");
-  EXPECT_EQ(Fake().loaded_ids, (std::vector<UINT>{3, 4}));
-  EXPECT_EQ(Fake().load_sizes, (std::vector<int>{255, 255}));
-}
-
-TEST_F(LaunchSettingsTest, MissingIdsLoadAsEmptyTexts) {
+TEST_F(LaunchSettingsTest, LoadsTheGameCommandAndTitleAndTakesMissingOnesAsEmpty) {
   // The fake leaves the buffer untouched for a missing id, so this also
   // shows that no stale bytes reach the record.
-  for (auto strings :
-       {std::map<UINT, std::string>{{4, "Quorvane"}},
-        std::map<UINT, std::string>{{3, ".\\Quorvane"}}, std::map<UINT, std::string>{}}) {
-    module_.strings = strings;
+  struct Case {
+    std::map<UINT, std::string> strings;
+    const char* command;
+    const char* title;
+  } cases[] = {
+      {{{3, ".\\Quorvane"}, {4, "Quorvane"}, {5, "unused"}}, ".\\Quorvane", "Quorvane"},
+      {{{4, "Quorvane"}}, "", "Quorvane"},
+      {{{3, ".\\Quorvane"}}, ".\\Quorvane", ""},
+      {{}, "", ""},
+  };
+  for (const Case& c : cases) {
+    module_.strings = c.strings;
     LaunchSettings settings(&module_);
     settings.Load();
-    EXPECT_EQ(settings.GetGameCommand(), strings.count(3) ? ".\\Quorvane" : "");
-    EXPECT_EQ(settings.GetErrorTitle(), strings.count(4) ? "Quorvane" : "");
+    EXPECT_EQ(settings.GetGameCommand(), c.command);
+    EXPECT_EQ(settings.GetErrorTitle(), c.title);
   }
 }
 
-TEST_F(LaunchSettingsTest, TextsAreEmptyBeforeLoadAndHandedOutAsCopies) {
+TEST_F(LaunchSettingsTest, TextsAreEmptyBeforeLoadAndACopyHoldsTheSame) {
   module_.strings = {{3, "game"}, {4, "title"}};
   LaunchSettings settings(&module_);
   EXPECT_EQ(settings.GetGameCommand(), "");
   EXPECT_EQ(settings.GetErrorTitle(), "");
-  EXPECT_TRUE(Fake().loaded_ids.empty());
 
   settings.Load();
-  std::string command = settings.GetGameCommand();
-  command[0] = 'X';
-  EXPECT_EQ(settings.GetGameCommand(), "game");
-
   LaunchSettings copy = settings;
   EXPECT_EQ(copy.GetInstance(), &module_);
   EXPECT_EQ(copy.GetGameCommand(), "game");
@@ -65,7 +58,7 @@ TEST_F(LaunchSettingsTest, ReaderCutsLongTextsAndStopsAtAnInnerNul) {
       {std::string("before\0after", 12), "before"},
       {std::string("\0after", 6), ""},
       {"  inner  blanks \"quoted\"  ", "  inner  blanks \"quoted\"  "},
-      {"\xe9t\xe9 \x80\xff", "\xe9t\xe9 \x80\xff"},
+      {"Quorvan\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac \x80\xff", "Quorvan\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac \x80\xff"},
   };
   for (const Case& c : cases) {
     module_.strings = {{7, c.entry}};

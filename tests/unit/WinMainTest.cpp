@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "ExpectedTexts.h"
 #include "FakeSystem.h"
+#include "TextTemplate.h"
 
 namespace {
-
-const std::string kTitleMissing =
-    "Debug : The \"Error Message Title\" string was not found. The program must be "
-    "re-compiled with this string supplied";
-const std::string kCommandMissing =
-    "Debug : The \"Path to Executable\" string was not found. The program must be "
-    "re-compiled with this string supplied";
 
 class WinMainTest : public ::testing::Test {
  protected:
@@ -44,8 +39,10 @@ TEST_F(WinMainTest, EachFailureShowsOneErrorBoxUnderTheLoadedTitleAndReturnsZero
       {{{3, ".\\Quorvane"}, {4, "Quorvane"}},
        true,
        "Quorvane",
-       "Could not start \".\\Quorvane\" from the folder \"C:\\Games\\Quorvane\": Access is "
-       "denied. (error 5)"},
+       Fill(kStartFailureInFolder, {{"COMMAND", ".\\Quorvane"},
+                                    {"FOLDER", "C:\\Games\\Quorvane"},
+                                    {"REASON", "Access is denied."},
+                                    {"CODE", "5"}})},
   };
   for (const Case& c : cases) {
     ResetFake();
