@@ -4,7 +4,7 @@ program that does one posix_spawn of the same stand-in game and exits.
 
     python3 bench/run.py [--runs 60] [--update-readme]
 
-Builds a release launcher (preset host) and the reference, then reports for
+Builds a release launcher (preset release) and the reference, then reports for
 both the median wall time over alternating runs, the instructions of one run
 (callgrind), the peak memory and the stripped file size, with the ratios; and
 for the Windows program (preset windows-x64) its stripped size and imports.
@@ -30,18 +30,18 @@ def sh(*args, **kwargs):
 
 
 def build(work):
-    sh('cmake', '--preset', 'host', stdout=subprocess.DEVNULL)
-    sh('cmake', '--build', '--preset', 'host', '--target', 'QuorvaneLauncher', 'StandInGame',
+    sh('cmake', '--preset', 'release', stdout=subprocess.DEVNULL)
+    sh('cmake', '--build', '--preset', 'release', '--target', 'QuorvaneLauncher',
        stdout=subprocess.DEVNULL)
     launcher = os.path.join(work, 'QuorvaneLauncher')
     reference = os.path.join(work, 'reference')
-    shutil.copy(os.path.join(ROOT, 'build/host/QuorvaneLauncher'), launcher)
+    shutil.copy(os.path.join(ROOT, 'build/release/QuorvaneLauncher'), launcher)
     sh('gcc', '-O2', '-static', os.path.join(ROOT, 'bench/reference.c'), '-o', reference)
     sh('gcc', '-O2', os.path.join(ROOT, 'bench/peak.c'), '-o', os.path.join(work, 'peak'))
     for program in (launcher, reference):
         sh('strip', program)
-    shutil.copy(os.path.join(ROOT, 'build/host/tests/StandInGame'),
-                os.path.join(work, 'Quorvane'))
+    sh('gcc', '-O2', os.path.join(ROOT, 'tests/game/StandInGame.c'), '-o',
+       os.path.join(work, 'Quorvane'))
     return launcher, reference
 
 

@@ -1,24 +1,26 @@
 #!/usr/bin/env bash
-# Builds the Linux launcher and runs it as a player would: in demo/, beside a
-# stand-in game called Quorvane that says it has started.
+# Builds the Linux launcher (preset release) and runs it as a player would:
+# in build/demo/, beside a stand-in game called Quorvane that says it has
+# started.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
 ensure_packages cmake g++ make
 
-cmake --preset host -DBUILD_TESTING=OFF >/dev/null
-cmake --build --preset host --target QuorvaneLauncher -j"$(nproc)"
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)"
 
-mkdir -p demo
-cp build/host/QuorvaneLauncher demo/
-cat > demo/Quorvane <<'GAME'
+demo=build/demo
+mkdir -p "$demo"
+cp build/release/QuorvaneLauncher "$demo"/
+cat > "$demo"/Quorvane <<'GAME'
 #!/bin/sh
-echo "*** Quorvane has started (command: $0 $*, folder: $(pwd)) ***"
+echo "*** Quorvane has started (command: $0 $*, folder: $(pwd), session: $(ps -o sid= -p $$)) ***"
 GAME
-chmod +x demo/Quorvane
+chmod +x "$demo"/Quorvane
 
-echo "Running demo/QuorvaneLauncher in demo/ ..."
-cd demo
+echo "Running $demo/QuorvaneLauncher in $demo/ ..."
+cd "$demo"
 ./QuorvaneLauncher
 echo "The launcher exited with code $?."
-sleep 0.5  # the game runs on its own; give it a moment to print
+# The game runs on its own; its line may follow the launcher's.

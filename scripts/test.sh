@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
 # Installs what the tests need (Debian packages, when missing) and runs every
-# test. Exits non-zero when anything fails.
+# test. Exits non-zero when anything fails, or when the run has changed a
+# file of the checkout outside build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
-ensure_packages cmake g++ make libgtest-dev python3 \
+ensure_packages cmake g++ make libgtest-dev python3 git \
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 xvfb xdotool icoutils zenity \
   clang libclang-rt-dev valgrind
+
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+export PYTHONDONTWRITEBYTECODE=1
+
+# What the checkout looks like outside build/, to compare at the end.
+checkout_state() {
+  git status --porcelain=v1 --ignored --untracked-files=all 2>/dev/null | grep -v ' build/' || true
+}
+before=$(checkout_state)
 
 passed=0
 failed=0
@@ -20,24 +30,30 @@ step() {
   fi
 }
 
-step cmake --preset host -DBUILD_TESTING=ON
-step cmake --build --preset host -j"$(nproc)"
-step ctest --preset host
+# The Linux launcher and all host tests; then all of them again under
+# AddressSanitizer, UndefinedBehaviorSanitizer and libstdc++'s assertions.
+step cmake --workflow --preset host
+step cmake --workflow --preset asan
 
-# Every host test again under AddressSanitizer and UndefinedBehaviorSanitizer.
-step cmake --preset asan
-step cmake --build --preset asan -j"$(nproc)"
-step ctest --preset asan
-
-# The fuzz targets, for a bounded time each.
+# The fuzz target, for a bounded time.
 step bash scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
 
 # The Windows program, 64-bit (run under Wine) and 32-bit (built only).
-step cmake --preset windows-x64
-step cmake --build --preset windows-x64 -j"$(nproc)"
-step ctest --preset windows-x64
-step cmake --preset windows-x86
-step cmake --build --preset windows-x86 -j"$(nproc)"
+step cmake --workflow --preset windows-x64
+step cmake --workflow --preset windows-x86
+
+# Both builds hold the same texts; builds are reproducible; one version.
+step python3 tests/build/test_builds.py --host build/host --windows build/windows-x64
+
+after=$(checkout_state)
+if [ "$before" = "$after" ]; then
+  echo "=== the checkout outside build/ is as it was"
+  passed=$((passed + 1))
+else
+  echo "=== FAILED: the run changed the checkout outside build/:"
+  diff <(echo "$before") <(echo "$after") || true
+  failed=$((failed + 1))
+fi
 
 echo
 echo "steps: $passed passed, $failed failed"

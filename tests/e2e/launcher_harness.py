@@ -2,9 +2,13 @@
 
 The stand-in game (tests/game/StandInGame.c) writes a record of how it was
 started: NUL-terminated key/value pairs in the file that STAND_IN_RECORD names.
+With STAND_IN_GATE it then waits at that FIFO until the test lets it go.
 """
 
+import ast
+import ctypes
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -12,33 +16,123 @@ import tempfile
 import time
 import unittest
 
-TITLE_MISSING = ('Debug : The "Error Message Title" string was not found. '
-                 'The program must be re-compiled with this string supplied')
-COMMAND_MISSING = ('Debug : The "Path to Executable" string was not found. '
-                   'The program must be re-compiled with this string supplied')
+TESTS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def read_expected_texts():
+    """The constants of tests/ExpectedTexts.h, which the C++ tests share:
+    {name without its k: text}. Adjacent literals are joined, as in C++."""
+    with open(os.path.join(TESTS, 'ExpectedTexts.h'), encoding='utf-8') as f:
+        source = f.read()
+    texts = {}
+    for name, body in re.findall(r'constexpr char k(\w+)\[\]\s*=\s*(.*?);', source, re.S):
+        texts[name] = ''.join(ast.literal_eval(literal)
+                              for literal in re.findall(r'"(?:[^"\\]|\\.)*"', body))
+    return texts
+
+
+EXPECTED = read_expected_texts()
+TITLE_MISSING = EXPECTED['TitleMissing']
+COMMAND_MISSING = EXPECTED['CommandMissing']
+
+
+def fill(template, **values):
+    """`template` with each %NAME% replaced by values[name]."""
+    for name, value in values.items():
+        template = template.replace('%' + name.upper() + '%', value)
+    return template
+
+
+def start_failure(command, folder, reason, code):
+    """The failure text for a game that could not be started; folder None
+    for one that cannot be told."""
+    if folder is None:
+        return fill(EXPECTED['StartFailureUnknownFolder'], command=command, reason=reason,
+                    code=str(code))
+    return fill(EXPECTED['StartFailureInFolder'], command=command, folder=folder, reason=reason,
+                code=str(code))
+
+
+def log_line(caption, text):
+    """What the Linux launcher writes to standard error for a failure."""
+    line = (caption + ': ' if caption else '') + text
+    return re.sub('[\r\n]', ' ', line) + '\n'
+
+
+def decode(data):
+    return data.decode('utf-8', 'surrogateescape')
 
 
 def read_record(path):
     """The stand-in game's record as a list of (key, value) pairs."""
     with open(path, 'rb') as f:
         fields = f.read().split(b'\0')[:-1]
-    return [(fields[i].decode(), fields[i + 1].decode('latin-1'))
-            for i in range(0, len(fields) - 1, 2)]
+    return [(decode(fields[i]), decode(fields[i + 1])) for i in range(0, len(fields) - 1, 2)]
 
 
 def values(record, key):
     return [v for k, v in record if k == key]
 
 
-def wait_for(path, seconds=20.0):
-    """Waits for `path` to appear; returns whether it did."""
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if os.path.exists(path):
-            return True
-        time.sleep(0.05)
-    return False
+# --- Processes that the launcher leaves behind (Linux) ---------------------
 
+PR_SET_CHILD_SUBREAPER = 36
+
+
+def become_subreaper():
+    """Makes this process the reaper of every orphan among its descendants:
+    whatever the launcher starts becomes this process's child once the
+    launcher has ended, to be waited for."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    if libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
+        raise OSError(ctypes.get_errno(), 'prctl(PR_SET_CHILD_SUBREAPER)')
+
+
+def running_children():
+    """Whether a child of this process is still running (none has ended
+    unwaited either): 'none', 'running' or 'ended'."""
+    try:
+        result = os.waitid(os.P_ALL, 0, os.WEXITED | os.WNOHANG | os.WNOWAIT)
+    except ChildProcessError:
+        return 'none'
+    return 'running' if result is None else 'ended'
+
+
+def reap_children(safety_seconds=60):
+    """Waits for every child of this process to end; returns their exit
+    statuses by pid. The limit only keeps a broken test from hanging."""
+    statuses = {}
+    deadline = time.monotonic() + safety_seconds
+    while True:
+        try:
+            pid, status = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            return statuses
+        if pid:
+            statuses[pid] = status
+        elif time.monotonic() > deadline:
+            raise AssertionError('children still running: the game never ended')
+        else:
+            time.sleep(0.01)
+
+
+class Gate:
+    """A FIFO at which the stand-in game waits until release() is called.
+    Held open for reading and writing, so that no open of it blocks."""
+
+    def __init__(self, folder):
+        self.path = os.path.join(folder, 'gate')
+        os.mkfifo(self.path)
+        self.fd = os.open(self.path, os.O_RDWR)
+
+    def release(self):
+        os.write(self.fd, b'x')
+
+    def close(self):
+        os.close(self.fd)
+
+
+# --- Displays ---------------------------------------------------------------
 
 class Xvfb:
     """A private X display: Xvfb on a free display number that it picks
@@ -63,6 +157,15 @@ class Xvfb:
         self.process.wait(timeout=30)
 
 
+def unused_display():
+    """A display name with no X server behind it."""
+    for number in range(57, 400):
+        if not os.path.exists('/tmp/.X11-unix/X%d' % number) and \
+                not os.path.exists('/tmp/.X%d-lock' % number):
+            return ':%d' % number
+    raise RuntimeError('no unused display number')
+
+
 def xdotool(display, *args):
     """Runs xdotool on `display`; returns what it printed ('' on a time-out)."""
     try:
@@ -71,6 +174,20 @@ def xdotool(display, *args):
     except subprocess.TimeoutExpired:
         return ''
 
+
+def wait_for_windows(display, name_pattern, safety_seconds=30, **search):
+    """Waits until a visible window whose name matches appears; returns the
+    ids. The limit only keeps a broken test from hanging."""
+    deadline = time.monotonic() + safety_seconds
+    while time.monotonic() < deadline:
+        windows = xdotool(display, 'search', '--onlyvisible', '--name', name_pattern).split()
+        if windows:
+            return windows
+        time.sleep(0.05)
+    return []
+
+
+# --- Builds and folders -----------------------------------------------------
 
 def find_built(build_dir, name):
     """A program of the build: the launcher at the top, test programs in tests/."""
@@ -82,9 +199,10 @@ def find_built(build_dir, name):
 
 class DialogStandIn:
     """A stand-in `zenity` in a folder of its own, to put first on PATH: it
-    appends its arguments, NUL-terminated, to a file, once per box."""
+    appends its arguments, NUL-terminated, to a file, once per box. With
+    `real`, it then hands over to the real zenity, which shows the box."""
 
-    def __init__(self, parent):
+    def __init__(self, parent, real=None):
         self.folder = os.path.join(parent, 'tools')
         os.mkdir(self.folder)
         self.record = os.path.join(self.folder, 'boxes')
@@ -92,17 +210,19 @@ class DialogStandIn:
         with open(zenity, 'w') as f:
             f.write('#!/bin/sh\nfor a in "$@"; do printf "%%s\\0" "$a"; done >> "%s"\n'
                     % self.record)
+            if real:
+                f.write('exec "%s" "$@"\n' % real)
         os.chmod(zenity, 0o755)
 
     def path(self):
         return self.folder + os.pathsep + os.environ.get('PATH', '')
 
     def arguments(self):
-        """All arguments it was given, box after box (Latin-1 decoded)."""
+        """All arguments it was given, box after box."""
         if not os.path.exists(self.record):
             return []
         with open(self.record, 'rb') as f:
-            return [field.decode('latin-1') for field in f.read().split(b'\0')[:-1]]
+            return [decode(field) for field in f.read().split(b'\0')[:-1]]
 
     def boxes(self):
         """(caption, text) of each box: it is called with --error --title=CAPTION
@@ -113,32 +233,47 @@ class DialogStandIn:
 
 
 class GameFolder:
-    """A temporary folder where the launcher runs, with or without the game."""
+    """A temporary folder where the launcher runs, with or without the game.
+    `subfolder` puts the working folder at that path inside it."""
 
-    def __init__(self, game_binary=None, game_name='Quorvane'):
-        self.path = tempfile.mkdtemp(prefix='quorvane-e2e-')
-        self.record = os.path.join(self.path, 'game-record')
+    def __init__(self, game_binary=None, game_name='Quorvane', subfolder=''):
+        self.root = tempfile.mkdtemp(prefix='quorvane-e2e-')
+        self.path = os.path.join(self.root, subfolder) if subfolder else self.root
+        os.makedirs(self.path, exist_ok=True)
+        self.record = os.path.join(self.root, 'game-record')
+        self.gate = None
         if game_binary:
             target = os.path.join(self.path, game_name)
             shutil.copy(game_binary, target)
             os.chmod(target, 0o755)
 
-    def env(self, sleep_ms=0, **extra):
+    def env(self, gate=False, **extra):
+        """The launcher's environment; with `gate`, the game waits at a gate
+        until self.gate.release()."""
         env = dict(os.environ)
         env['STAND_IN_RECORD'] = self.record
-        env['STAND_IN_SLEEP_MS'] = str(sleep_ms)
+        env.pop('STAND_IN_GATE', None)
+        if gate:
+            self.gate = self.gate or Gate(self.root)
+            env['STAND_IN_GATE'] = self.gate.path
         env.update(extra)
         return env
 
     def game_started(self, seconds=0.5):
-        """Whether the game wrote its record within `seconds`."""
-        return wait_for(self.record, seconds)
+        """Whether the game wrote its record within `seconds`: a bounded poll,
+        for where the started processes cannot be waited for (Wine)."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if os.path.exists(self.record):
+                return True
+            time.sleep(0.05)
+        return os.path.exists(self.record)
 
     def cleanup(self):
-        # Let a game that is still running finish before its folder goes.
-        if os.path.exists(self.record):
-            wait_for(self.record + '.finished', 10)
-        shutil.rmtree(self.path, ignore_errors=True)
+        if self.gate:
+            self.gate.release()
+            self.gate.close()
+        shutil.rmtree(self.root, ignore_errors=True)
 
 
 def run_detached(command, cwd, env, timeout=60, preexec_fn=None):

@@ -27,11 +27,13 @@ class PosixMessageBoxTest : public ::testing::Test {
     std::string record = tools_ / (name + ".args");
     tools_.Write(name,
                  "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" + record + "'\n" +
-                     (input == kReadsInput ? "/bin/cat > '" + record + ".stdin'\n" : "") +
-                     "exit " + std::to_string(status) + "\n",
+                     (input == kReadsInput ? "/bin/cat > '" + record + ".stdin'\n" : "") + "exit " +
+                     std::to_string(status) + "\n",
                  0755);
   }
-  bool Ran(const std::string& tool) { return access((tools_ / (tool + ".args")).c_str(), F_OK) == 0; }
+  bool Ran(const std::string& tool) {
+    return access((tools_ / (tool + ".args")).c_str(), F_OK) == 0;
+  }
   std::vector<std::string> Arguments(const std::string& tool) {
     return SplitNul(ReadFile(tools_ / (tool + ".args")));
   }

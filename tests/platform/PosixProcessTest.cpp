@@ -42,8 +42,8 @@ class PosixProcessTest : public ::testing::Test {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder,
-                        &startup, &info)) {
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder, &startup,
+                        &info)) {
       if (error) *error = GetLastError();
       return 0;
     }

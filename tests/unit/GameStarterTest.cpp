@@ -129,10 +129,11 @@ TEST_F(GameStarterTest, AGameThatCannotStartIsReportedWithTheFolderAndTheSystems
 TEST_F(GameStarterTest, AFolderThatCannotBeToldIsCalledUnknown) {
   Fake().current_directory_known = false;
   FailStart(ERROR_FILE_NOT_FOUND, "The system cannot find the file specified.\r\n");
-  EXPECT_EQ(Run({{3, ".\\Quorvane"}, {4, "Quorvane"}}),
-            Fill(kStartFailureUnknownFolder, {{"COMMAND", ".\\Quorvane"},
-                                              {"REASON", "The system cannot find the file specified."},
-                                              {"CODE", "2"}}));
+  EXPECT_EQ(
+      Run({{3, ".\\Quorvane"}, {4, "Quorvane"}}),
+      Fill(kStartFailureUnknownFolder, {{"COMMAND", ".\\Quorvane"},
+                                        {"REASON", "The system cannot find the file specified."},
+                                        {"CODE", "2"}}));
 }
 
 }  // namespace

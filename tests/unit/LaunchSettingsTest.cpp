@@ -58,7 +58,8 @@ TEST_F(LaunchSettingsTest, ReaderCutsLongTextsAndStopsAtAnInnerNul) {
       {std::string("before\0after", 12), "before"},
       {std::string("\0after", 6), ""},
       {"  inner  blanks \"quoted\"  ", "  inner  blanks \"quoted\"  "},
-      {"Quorvan\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac \x80\xff", "Quorvan\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac \x80\xff"},
+      {"Quorvan\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac \x80\xff",
+       "Quorvan\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac \x80\xff"},
   };
   for (const Case& c : cases) {
     module_.strings = {{7, c.entry}};

@@ -8,12 +8,12 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
-from launcher_harness import (COMMAND_MISSING, TITLE_MISSING, LauncherTestCase, find_built,
-                              read_record, values)
-from wine_session import DISMISS_KEYS, WineSession
+from launcher_harness import LauncherTestCase, find_built, read_record, values
+from wine_session import WineSession
 
 BUILD = None
 SESSION = None
@@ -34,22 +34,28 @@ def tearDownModule():
 
 
 class WineLauncherTest(LauncherTestCase):
+    """Normal runs; the failures are rows of tests/e2e/test_bad_inputs.py."""
 
-    def folder_with(self, launcher='QuorvaneLauncher.exe', game=True):
-        folder = self.make_folder(game_binary=built('StandInGame.exe') if game else None,
-                                  game_name='Quorvane.exe')
+    def folder_with(self, launcher='QuorvaneLauncher.exe'):
+        folder = self.make_folder(game_binary=built('StandInGame.exe'), game_name='Quorvane.exe')
         exe = os.path.join(folder.path, launcher)
         shutil.copy(built(launcher), exe)
         return folder, exe
 
     def test_starts_the_game_in_its_folder_and_exits_while_it_runs(self):
         folder, exe = self.folder_with()
-        result = SESSION.run(exe, folder.path, env=folder.env(sleep_ms=5000))
+        env = folder.env(gate=True)
+        env['STAND_IN_GATE'] = SESSION.windows_path(folder.gate.path)
+        result = SESSION.run(exe, folder.path, env=env)
         self.assertEqual(result.code, 0)
         self.assertEqual(result.texts, [])
-        self.assertTrue(folder.game_started(30))
+        # The game waits at its gate until released, so it is still running.
+        # Under Wine it cannot be waited for from here: bounded polls instead.
+        self.assertTrue(folder.game_started(30), 'the game did not start')
         self.assertFalse(os.path.exists(folder.record + '.finished'),
                          'the launcher waited for the game')
+        folder.gate.release()
+        self.assertTrue(wait_for_file(folder.record + '.finished'), 'the game did not end')
         record = read_record(folder.record)
         self.assertEqual(values(record, 'cmdline'), ['.\\Quorvane'])
         self.assertEqual(values(record, 'cwd'), [SESSION.windows_path(folder.path)])
@@ -62,36 +68,34 @@ class WineLauncherTest(LauncherTestCase):
         self.assertTrue(folder.game_started(30))
         self.assertEqual(values(read_record(folder.record), 'cmdline'), ['.\\Quorvane'])
 
-    def test_missing_texts_show_one_box_however_it_is_dismissed(self):
-        cases = [('LauncherNoTitle.exe', '', TITLE_MISSING),
-                 ('LauncherNoCommand.exe', 'Quorvane', COMMAND_MISSING),
-                 ('LauncherNoStrings.exe', '', TITLE_MISSING)]
-        for launcher, caption, text in cases:
-            for key in DISMISS_KEYS:
-                with self.subTest(launcher=launcher, key=key):
-                    folder, exe = self.folder_with(launcher)
-                    result = SESSION.run(exe, folder.path, env=folder.env(), dismiss=key)
-                    self.assertEqual(result.texts, [text])
-                    self.assertEqual(result.captions, [caption])
-                    self.assertEqual(result.code, 0)
-                    self.assertFalse(folder.game_started())
 
-    def test_a_missing_game_is_reported_with_error_2(self):
-        folder, exe = self.folder_with(game=False)
-        result = SESSION.run(exe, folder.path, env=folder.env())
-        self.assertEqual(result.code, 0)
-        self.assertEqual(result.captions, ['Quorvane'])
-        self.assertEqual(len(result.texts), 1)
-        prefix = 'Could not start ".\\Quorvane" from the folder "%s": ' % (
-            SESSION.windows_path(folder.path))
-        self.assertTrue(result.texts[0].startswith(prefix), result.texts[0])
-        self.assertRegex(result.texts[0][len(prefix):], r'^[^\r\n]+[^\s] \(error 2\)$')
+def wait_for_file(path, safety_seconds=30):
+    deadline = time.monotonic() + safety_seconds
+    while not os.path.exists(path):
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.05)
+    return True
+
+
+def project_version():
+    with open(os.path.join(BUILD, 'CMakeCache.txt')) as f:
+        return re.search(r'^CMAKE_PROJECT_VERSION:STATIC=(.*)$', f.read(), re.M).group(1)
 
 
 def wrestool(exe, *selector, raw=True):
     """A resource of `exe`: raw bytes, or for an icon group a whole .ico file."""
     return subprocess.run(['wrestool', '-x', *(['--raw'] if raw else []), *selector, exe],
                           capture_output=True, check=True).stdout
+
+
+def version_block(exe):
+    """The file and product versions of the fixed part of the version block."""
+    data = wrestool(exe, '--type=16')
+    fixed = data.index((0xFEEF04BD).to_bytes(4, 'little'))
+    words = [int.from_bytes(data[fixed + i:fixed + i + 4], 'little') for i in range(8, 24, 4)]
+    split = [[w >> 16, w & 0xFFFF] for w in words]
+    return split[0] + split[1], split[2] + split[3]
 
 
 class ExecutableTest(unittest.TestCase):
@@ -103,23 +107,12 @@ class ExecutableTest(unittest.TestCase):
     def setUpClass(cls):
         cls.exe = built('QuorvaneLauncher.exe')
 
-    def test_string_table_holds_the_game_command_and_title(self):
-        block = wrestool(self.exe, '--type=6', '--name=1')  # ids 0 to 15
-        strings, offset = [], 0
-        while offset + 2 <= len(block):
-            length = int.from_bytes(block[offset:offset + 2], 'little')
-            strings.append(block[offset + 2:offset + 2 + 2 * length].decode('utf-16-le'))
-            offset += 2 + 2 * length
-        self.assertEqual(strings[3], '.\\Quorvane')
-        self.assertEqual(strings[4], 'Quorvane')
-
-    def test_version_is_1_0_0_2_in_fixed_and_string_parts(self):
-        data = wrestool(self.exe, '--type=16')
-        fixed = data.index((0xFEEF04BD).to_bytes(4, 'little'))
-        words = [int.from_bytes(data[fixed + i:fixed + i + 4], 'little') for i in range(8, 24, 4)]
-        self.assertEqual(words, [0x00010000, 0x00000002, 0x00010000, 0x00000002])
-        text = data.decode('utf-16-le', 'replace')
-        for key, value in [('FileVersion', '1.0.0.2'), ('ProductVersion', '1.0.0.2'),
+    def test_version_is_the_projects_in_fixed_and_string_parts(self):
+        version = project_version()
+        self.assertEqual(version, '1.0.0.2')
+        self.assertEqual(version_block(self.exe), ([1, 0, 0, 2], [1, 0, 0, 2]))
+        text = wrestool(self.exe, '--type=16').decode('utf-16-le', 'replace')
+        for key, value in [('FileVersion', version), ('ProductVersion', version),
                            ('ProductName', 'Quorvane'),
                            ('OriginalFilename', 'QuorvaneLauncher.exe')]:
             self.assertRegex(text, key + r'\x00+' + re.escape(value) + r'\x00')
@@ -137,8 +130,10 @@ class ExecutableTest(unittest.TestCase):
         self.assertIn('--width=32 --height=32 --bit-depth=8', images[0])
         self.assertIn('--palette-size=256', images[0])
 
-    def test_manifest_asks_for_invoker_rights_common_controls_6_and_dpi_awareness(self):
+    def test_manifest_asks_for_invoker_rights_utf8_common_controls_6_and_dpi_awareness(self):
         manifest = wrestool(self.exe, '--type=24', '--name=1').decode()
+        self.assertIn('version="%s"' % project_version(), manifest)
+        self.assertRegex(manifest, r'<activeCodePage[^>]*>UTF-8</activeCodePage>')
         self.assertIn('level="asInvoker"', manifest)
         self.assertRegex(manifest, r'name="Microsoft.Windows.Common-Controls"\s+version="6.0.0.0"')
         self.assertIn('<dpiAware', manifest)

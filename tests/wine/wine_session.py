@@ -17,10 +17,6 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
 from launcher_harness import Xvfb, xdotool
 
-DISMISS_KEYS = ('Return', 'Escape', 'alt+F4')
-CLICK_OK = 'click'  # dismiss by clicking the box's OK button
-
-
 def find_wine():
     for candidate in ('/usr/lib/wine/wine64', shutil.which('wine64'), shutil.which('wine')):
         if candidate and os.access(candidate, os.X_OK):
@@ -122,27 +118,19 @@ class WineSession:
         names = {w: self._xdotool('getwindowname', w).rstrip('\n') for w in windows}
         return {w: name for w, name in names.items() if name != 'Default IME'}
 
-    def _dismiss(self, window, how):
-        self._xdotool('windowfocus', window)
-        time.sleep(0.2)
-        if how != CLICK_OK:
-            self._xdotool('key', how)
-            return
-        # The OK button sits centred at the foot of the box.
-        size = re.search(r'Geometry: (\d+)x(\d+)', self._xdotool('getwindowgeometry', window))
-        if size:
-            width, height = int(size.group(1)), int(size.group(2))
-            self._xdotool('mousemove', '--window', window, str(width // 2), str(height - 18))
-            self._xdotool('click', '1')
+    def _dismiss(self, window, key):
+        # --sync returns once the box has the input focus, so the key reaches it.
+        self._xdotool('windowfocus', '--sync', window)
+        self._xdotool('key', key)
 
     def run(self, exe, folder, args=(), env=None, dismiss='Return', timeout=60,
             closed_output=False):
         """Runs `exe` (a path inside `folder`) with `folder` as its current
-        folder. Each box that appears is dismissed with the key `dismiss`, or
-        by a click on its OK button for CLICK_OK, again every few seconds while
-        the box stays. With `closed_output` the program starts with standard
-        output and error closed, and the trace (so the texts) is not seen.
-        Returns a RunResult."""
+        folder. Each box that appears is dismissed with the key `dismiss`
+        (again, should it stay, after a few seconds: a key can be lost while
+        the box takes the focus). With `closed_output` the program starts with
+        standard output and error closed, and the trace (so the texts) is not
+        seen. Returns a RunResult."""
         run_env = dict(self.env)
         run_env.update(env or {})
         run_env['WINEDEBUG'] = '-all,+msgbox'

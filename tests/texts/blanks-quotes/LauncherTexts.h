@@ -1,4 +1,5 @@
-/* Test launcher: a quoted game path with blanks, and arguments with quotes. The product's texts, changed. */
+/* Test launcher: a quoted game path with blanks, and arguments with quotes. The product's texts,
+ * changed. */
 #include_next <LauncherTexts.h>
 
 #undef GAME_COMMAND_TEXT
