@@ -23,6 +23,8 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TARGET_RATIO = 1.10
+# Instructions are repeatable, so their target is tight.
+INSTRUCTIONS_TARGET = 1.06
 
 
 def sh(*args, **kwargs):
@@ -125,7 +127,7 @@ def main():
         '| wall time, median of %d alternating runs | %.3f ms | %.3f ms | %.2f | at most %.2f |'
         % (options.runs, l['wall'] * 1e3, r['wall'] * 1e3, ratio['wall'], TARGET_RATIO),
         '| instructions, one run (callgrind) | %d | %d | %.3f | at most %.2f |'
-        % (l['instructions'], r['instructions'], ratio['instructions'], TARGET_RATIO),
+        % (l['instructions'], r['instructions'], ratio['instructions'], INSTRUCTIONS_TARGET),
         '| peak memory | %d KiB | %d KiB | %.2f | |' % (l['memory'], r['memory'], ratio['memory']),
         '| file size, stripped | %d KiB | %d KiB | %.2f | |'
         % (l['size'] // 1024, r['size'] // 1024, ratio['size']),
@@ -134,7 +136,7 @@ def main():
         lines.append('| Windows x64 `QuorvaneLauncher.exe`, stripped | %d KiB | | | under 200 KiB |'
                      % (windows[0] // 1024))
         lines.append('| Windows x64 imports | %s | | | system DLLs only |' % ', '.join(windows[1]))
-    met = ratio['wall'] <= TARGET_RATIO and ratio['instructions'] <= TARGET_RATIO
+    met = ratio['wall'] <= TARGET_RATIO and ratio['instructions'] <= INSTRUCTIONS_TARGET
     table = '\n'.join(lines)
     summary = 'Measured %s on %s: targets %s.' % (
         time.strftime('%Y-%m-%d'), os.uname().machine, 'met' if met else 'NOT met')
