@@ -51,6 +51,13 @@ def decode_trace_string(text):
     return ''.join(out)
 
 
+def read_all(file):
+    """All that has been written to `file` so far, as text. Read through a
+    descriptor of its own, so the writer's offset is never moved."""
+    with open(file.name, 'rb') as f:
+        return f.read().decode('utf-8', 'replace')
+
+
 def box_texts(trace):
     """The text of every message box that the trace shows."""
     return [decode_trace_string(m) for m in
@@ -137,7 +144,7 @@ class WineSession:
         window_class = os.path.basename(exe).lower()
         captions = {}  # window id: caption, in the order the boxes appeared
         last_dismissed = {}
-        with tempfile.TemporaryFile() as err, tempfile.TemporaryFile() as out:
+        with tempfile.NamedTemporaryFile() as err, tempfile.TemporaryFile() as out:
             command = [self.wine, exe, *args]
             if closed_output:
                 command = ['/bin/sh', '-c', 'exec "$@" >&- 2>&-', 'sh', *command]
@@ -147,6 +154,10 @@ class WineSession:
             while process.poll() is None and time.monotonic() < deadline:
                 for window, name in self._boxes(window_class).items():
                     captions.setdefault(window, name)
+                    # A key is sent once the box has set itself up, which its
+                    # trace line tells (when the trace can be seen at all).
+                    if not closed_output and len(box_texts(read_all(err))) < len(captions):
+                        continue
                     if time.monotonic() - last_dismissed.get(window, 0) > 3:
                         self._dismiss(window, dismiss)
                         last_dismissed[window] = time.monotonic()
@@ -155,6 +166,5 @@ class WineSession:
             if code is None:
                 process.kill()
                 process.wait()
-            err.seek(0)
-            trace = err.read().decode('utf-8', 'replace')
+            trace = read_all(err)
         return RunResult(code, box_texts(trace), list(captions.values()), trace)
