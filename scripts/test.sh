@@ -14,7 +14,8 @@ export PYTHONDONTWRITEBYTECODE=1
 
 # What the checkout looks like outside build/, to compare at the end.
 checkout_state() {
-  git status --porcelain=v1 --ignored --untracked-files=all 2>/dev/null | grep -v ' build/' || true
+  git -c core.quotePath=false status --porcelain=v1 --ignored --untracked-files=all 2>/dev/null |
+    grep -Ev '^.. "?build/' || true
 }
 before=$(checkout_state)
 

@@ -125,10 +125,16 @@ class WineSession:
         names = {w: self._xdotool('getwindowname', w).rstrip('\n') for w in windows}
         return {w: name for w, name in names.items() if name != 'Default IME'}
 
-    def _dismiss(self, window, key):
-        # --sync returns once the box has the input focus, so the key reaches it.
-        self._xdotool('windowfocus', '--sync', window)
-        self._xdotool('key', key)
+    def _dismiss(self, window, key, attempt):
+        if attempt == 0:
+            # --sync returns once the box has the input focus, so the key
+            # reaches it as a player's would.
+            self._xdotool('windowfocus', '--sync', window)
+            self._xdotool('key', key)
+        else:
+            # Should Wine have moved the focus away again, the key goes to the
+            # box's window directly.
+            self._xdotool('key', '--window', window, key)
 
     def run(self, exe, folder, args=(), env=None, dismiss='Return', timeout=60,
             closed_output=False):
@@ -144,6 +150,7 @@ class WineSession:
         window_class = os.path.basename(exe).lower()
         captions = {}  # window id: caption, in the order the boxes appeared
         last_dismissed = {}
+        attempts = {}
         with tempfile.NamedTemporaryFile() as err, tempfile.TemporaryFile() as out:
             command = [self.wine, exe, *args]
             if closed_output:
@@ -159,7 +166,8 @@ class WineSession:
                     if not closed_output and len(box_texts(read_all(err))) < len(captions):
                         continue
                     if time.monotonic() - last_dismissed.get(window, 0) > 3:
-                        self._dismiss(window, dismiss)
+                        self._dismiss(window, dismiss, attempts.get(window, 0))
+                        attempts[window] = attempts.get(window, 0) + 1
                         last_dismissed[window] = time.monotonic()
                 time.sleep(0.1)
             code = process.poll()
