@@ -353,7 +353,7 @@ def add_rows():
 def setUpModule():
     global SESSION
     if PLATFORM == 'wine':
-        SESSION = WineSession()
+        SESSION = WineSession(BUILD)
     else:
         become_subreaper()
 

@@ -5,3 +5,6 @@ add_test(NAME wine_end_to_end
 add_test(NAME wine_bad_inputs
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_bad_inputs.py
           --platform wine --build-dir ${PROJECT_BINARY_DIR})
+
+# Presses OK on a box whose keys Wine did not deliver.
+add_executable(PressOk wine/PressOk.c)

@@ -25,7 +25,7 @@ def built(name):
 
 def setUpModule():
     global SESSION
-    SESSION = WineSession()
+    SESSION = WineSession(BUILD)
 
 
 def tearDownModule():

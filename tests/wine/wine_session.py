@@ -15,7 +15,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
-from launcher_harness import Xvfb, xdotool
+from launcher_harness import Xvfb, find_built, xdotool
 
 def find_wine():
     for candidate in ('/usr/lib/wine/wine64', shutil.which('wine64'), shutil.which('wine')):
@@ -65,17 +65,20 @@ def box_texts(trace):
 
 
 class RunResult:
-    def __init__(self, code, texts, captions, trace):
+    def __init__(self, code, texts, captions, trace, keys_lost):
         self.code = code            # exit code, None when it had to be killed
         self.texts = texts          # the text of each box, from the trace
         self.captions = captions    # the caption of each box that was dismissed
         self.trace = trace
+        self.keys_lost = keys_lost  # boxes that had to be dismissed with OK
 
 
 class WineSession:
-    def __init__(self):
+    def __init__(self, build_dir):
+        """`build_dir` is the Windows build, which holds the PressOk helper."""
         require('Xvfb', 'xdotool')
         self.wine = find_wine()
+        self.press_ok = find_built(build_dir, 'PressOk.exe')
         self.root = tempfile.mkdtemp(prefix='quorvane-wine-')
         self.xvfb = None
         try:
@@ -126,24 +129,28 @@ class WineSession:
         return {w: name for w, name in names.items() if name != 'Default IME'}
 
     def _dismiss(self, window, key, attempt):
+        """Dismisses the box in `window` with `key`. Returns False when it had
+        to press the box's OK button instead: now and then, on a display
+        without a window manager, no key reaches a box under Wine however long
+        one waits, while a press of its button always does."""
         if attempt == 0:
             # --sync returns once the box has the input focus, so the key
             # reaches it as a player's would.
             self._xdotool('windowfocus', '--sync', window)
             self._xdotool('key', key)
-        else:
-            # Should Wine have moved the focus away again, the key goes to the
-            # box's window directly.
-            self._xdotool('key', '--window', window, key)
+            return True
+        subprocess.run([self.wine, self.press_ok], env=self.env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=60)
+        return False
 
     def run(self, exe, folder, args=(), env=None, dismiss='Return', timeout=60,
             closed_output=False):
         """Runs `exe` (a path inside `folder`) with `folder` as its current
-        folder. Each box that appears is dismissed with the key `dismiss`
-        (again, should it stay, after a few seconds: a key can be lost while
-        the box takes the focus). With `closed_output` the program starts with
-        standard output and error closed, and the trace (so the texts) is not
-        seen. Returns a RunResult."""
+        folder. Each box that appears is dismissed with the key `dismiss`;
+        should it stay a few seconds more, its OK button is pressed. With
+        `closed_output` the program starts with standard output and error
+        closed, and the trace (so the texts) is not seen. Returns a
+        RunResult."""
         run_env = dict(self.env)
         run_env.update(env or {})
         run_env['WINEDEBUG'] = '-all,+msgbox'
@@ -151,6 +158,7 @@ class WineSession:
         captions = {}  # window id: caption, in the order the boxes appeared
         last_dismissed = {}
         attempts = {}
+        keys_lost = 0
         with tempfile.NamedTemporaryFile() as err, tempfile.TemporaryFile() as out:
             command = [self.wine, exe, *args]
             if closed_output:
@@ -166,7 +174,8 @@ class WineSession:
                     if not closed_output and len(box_texts(read_all(err))) < len(captions):
                         continue
                     if time.monotonic() - last_dismissed.get(window, 0) > 3:
-                        self._dismiss(window, dismiss, attempts.get(window, 0))
+                        if not self._dismiss(window, dismiss, attempts.get(window, 0)):
+                            keys_lost += 1
                         attempts[window] = attempts.get(window, 0) + 1
                         last_dismissed[window] = time.monotonic()
                 time.sleep(0.1)
@@ -175,4 +184,7 @@ class WineSession:
                 process.kill()
                 process.wait()
             trace = read_all(err)
-        return RunResult(code, box_texts(trace), list(captions.values()), trace)
+        if keys_lost:
+            print('(%s: the key was lost; OK was pressed instead)' % os.path.basename(exe),
+                  file=sys.stderr)
+        return RunResult(code, box_texts(trace), list(captions.values()), trace, keys_lost)
