@@ -214,8 +214,10 @@ def run_linux(row, folder):
 
 def run_linux_with_tools(row, folder, dialog_root):
     dialog = DialogStandIn(dialog_root)
-    gate = bool(row.how.get('terminal'))
-    env = folder.env(gate=gate, PATH=dialog.path(), DISPLAY=':99')
+    # The game waits at the gate until the launcher has ended. So it is this
+    # process's child by then, to be waited for, even where a parent that
+    # ignores SIGCHLD would have had a game that ended early reaped unseen.
+    env = folder.env(gate=True, PATH=dialog.path(), DISPLAY=':99')
     env.pop('WAYLAND_DISPLAY', None)
     if row.how.get('no_display'):
         env.pop('DISPLAY')
@@ -252,6 +254,7 @@ def run_linux_with_tools(row, folder, dialog_root):
             os.rmdir(doomed)
 
     code, _, stderr = run_detached(command, cwd, env, preexec_fn=preexec)
+    folder.gate.release()
     return Outcome(code, dialog.boxes(), stderr, reap_children())
 
 
