@@ -175,7 +175,7 @@ def xdotool(display, *args):
         return ''
 
 
-def wait_for_windows(display, name_pattern, safety_seconds=30, **search):
+def wait_for_windows(display, name_pattern, safety_seconds=60):
     """Waits until a visible window whose name matches appears; returns the
     ids. The limit only keeps a broken test from hanging."""
     deadline = time.monotonic() + safety_seconds

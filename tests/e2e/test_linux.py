@@ -7,6 +7,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 
 from launcher_harness import (COMMAND_MISSING, DialogStandIn, LauncherTestCase, Xvfb,
@@ -69,17 +70,24 @@ class DesktopBoxTest(LauncherTestCase):
         dialog = DialogStandIn(folder.path, real=zenity)
         env = folder.env(DISPLAY=display.display, PATH=dialog.path())
         env.pop('WAYLAND_DISPLAY', None)
+        stderr = tempfile.TemporaryFile()
+        self.addCleanup(stderr.close)
         process = subprocess.Popen([launcher('LauncherNoCommand')], cwd=folder.path, env=env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                                   stdout=subprocess.DEVNULL, stderr=stderr)
+        self.addCleanup(lambda: process.poll() is None and (process.kill(), process.wait()))
         windows = wait_for_windows(display.display, '^Quorvane$')
-        self.assertTrue(windows, 'no box appeared')
+        if not windows:
+            stderr.seek(0)
+            self.fail('no box appeared; windows %r; dialog %r; stderr %r' % (
+                xdotool(display.display, 'search', '--name', '.', 'getwindowname', '%@'),
+                dialog.arguments(), stderr.read()))
         self.assertIsNone(process.poll(), 'the launcher did not wait for the box')
         self.assertEqual(dialog.boxes(), [('Quorvane', COMMAND_MISSING)])
         xdotool(display.display, 'windowfocus', '--sync', windows[0])
         xdotool(display.display, 'key', 'Return')
-        _, stderr = process.communicate(timeout=30)
-        self.assertEqual(process.returncode, 0)
-        self.assertIn(log_line('Quorvane', COMMAND_MISSING).encode(), stderr)
+        self.assertEqual(process.wait(timeout=30), 0)
+        stderr.seek(0)
+        self.assertIn(log_line('Quorvane', COMMAND_MISSING).encode(), stderr.read())
 
 
 class ValgrindTest(LauncherTestCase):
