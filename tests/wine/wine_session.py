@@ -130,9 +130,10 @@ class WineSession:
 
     def _dismiss(self, window, key, attempt):
         """Dismisses the box in `window` with `key`. Returns False when it had
-        to press the box's OK button instead: now and then, on a display
-        without a window manager, no key reaches a box under Wine however long
-        one waits, while a press of its button always does."""
+        to press the box's OK button instead. On a display without a window
+        manager, Wine has been seen to deliver no key to a box however long one
+        waits (after a console program had run, say), while a press of its
+        button always arrives."""
         if attempt == 0:
             # --sync returns once the box has the input focus, so the key
             # reaches it as a player's would.
