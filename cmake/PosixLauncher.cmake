@@ -10,7 +10,9 @@ add_library(posix_platform STATIC
   src/platform/posix/PosixMessageBox.cpp
   src/platform/posix/PosixProcess.cpp
   src/platform/posix/PosixStringTable.cpp
-  src/platform/posix/Spawn.cpp)
+  src/platform/posix/ProgramPath.cpp
+  src/platform/posix/Spawn.cpp
+  src/platform/posix/StartFailureExplanation.cpp)
 target_include_directories(posix_platform PUBLIC src)
 
 # add_launcher(NAME [TEXTS FOLDER] [SHARED]): SHARED links the C and C++

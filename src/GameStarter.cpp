@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "CommandLineProgram.h"
 #include "LaunchError.h"
 #include "SystemError.h"
 
@@ -46,8 +47,12 @@ void GameStarter::RaiseStringNotFound(std::string name) {
 void GameStarter::RaiseStartFailure(DWORD code) const {
   std::string folder = CurrentDirectory();
   std::string where = folder.empty() ? "an unknown folder" : "the folder \"" + folder + "\"";
-  throw LaunchError("Could not start \"" + settings_.GetGameCommand() + "\" from " + where + ": " +
-                    DescribeSystemError(code) + " (error " + std::to_string(code) + ")");
+  std::string command = settings_.GetGameCommand();
+  // The system's text may name the program, as in "%1 is not a valid Win32
+  // application.": that is the command's first token.
+  std::string program(CommandLineProgram(command));
+  throw LaunchError("Could not start \"" + command + "\" from " + where + ": " +
+                    DescribeSystemError(code, program) + ErrorCodeSuffix(code));
 }
 
 DWORD GameStarter::StartGame() const {

@@ -4,6 +4,14 @@
 
 #include "platform/Platform.h"
 
-// The system's description of error `code`, without the line break that
-// ends it, or "error <code>" when the system has none.
-std::string DescribeSystemError(DWORD code);
+// The system's description of error `code` in the system's default language,
+// with its inserts filled (%1 with `subject`, any other with nothing) and
+// without the line break that ends it; "error <code>" when the system has
+// none.
+std::string DescribeSystemError(DWORD code, const std::string& subject);
+
+// How a failure names error `code` for support staff, at its end:
+// " (error <code>)" for a system error number. A code with the application
+// bit is not one of those but the platform layer's own error, whose
+// description already ends with its name, so it gets nothing.
+std::string ErrorCodeSuffix(DWORD code);

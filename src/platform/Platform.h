@@ -22,6 +22,7 @@ typedef unsigned int UINT;
 typedef uint8_t BYTE;
 typedef uint16_t WORD;
 typedef uint32_t DWORD;
+typedef uintptr_t DWORD_PTR;
 typedef char* LPSTR;
 typedef const char* LPCSTR;
 typedef void* LPVOID;
@@ -81,9 +82,12 @@ typedef PROCESS_INFORMATION* LPPROCESS_INFORMATION;
 #define MAX_PATH 260
 
 #define FORMAT_MESSAGE_IGNORE_INSERTS 0x00000200u
+#define FORMAT_MESSAGE_ARGUMENT_ARRAY 0x00002000u
 #define FORMAT_MESSAGE_FROM_SYSTEM 0x00001000u
 
-// System error codes, with their Windows values.
+// System error codes, with their Windows values. Windows reserves the
+// application bit for codes that are not its own.
+#define APPLICATION_ERROR_MASK 0x20000000u
 #define ERROR_SUCCESS 0u
 #define ERROR_FILE_NOT_FOUND 2u
 #define ERROR_PATH_NOT_FOUND 3u
@@ -121,7 +125,10 @@ DWORD GetLastError();
 DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer);
 
 // Writes the system's description of error `message_id` into `buffer`; returns
-// its length, or 0 when there is no description or it does not fit.
+// its length, or 0 when there is no description or it does not fit. With
+// FORMAT_MESSAGE_ARGUMENT_ARRAY, `arguments` points to an array of DWORD_PTR,
+// each a text for one insert (%1, %2, ...) of the description; for a failed
+// start, %1 is the program's token as the command line wrote it.
 DWORD FormatMessageA(DWORD flags, LPCVOID source, DWORD message_id, DWORD language_id, LPSTR buffer,
                      DWORD size, va_list* arguments);
 

@@ -96,11 +96,23 @@ DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
   return length;
 }
 
-DWORD FormatMessageA(DWORD, LPCVOID, DWORD message_id, DWORD, LPSTR buffer, DWORD size, va_list*) {
+DWORD FormatMessageA(DWORD flags, LPCVOID, DWORD message_id, DWORD language_id, LPSTR buffer,
+                     DWORD size, va_list* arguments) {
+  fake.format_languages.push_back(language_id);
   auto message = fake.messages.find(message_id);
-  if (message == fake.messages.end() || message->second.size() >= size) return 0;
-  memcpy(buffer, message->second.c_str(), message->second.size() + 1);
-  return static_cast<DWORD>(message->second.size());
+  if (message == fake.messages.end()) return 0;
+  // Inserts %1 to %9 are filled from the argument array, as the system does.
+  std::string text = message->second;
+  if ((flags & FORMAT_MESSAGE_ARGUMENT_ARRAY) && !(flags & FORMAT_MESSAGE_IGNORE_INSERTS)) {
+    const DWORD_PTR* inserts = reinterpret_cast<const DWORD_PTR*>(arguments);
+    for (size_t at; (at = text.find('%')) != std::string::npos && at + 1 < text.size();) {
+      int number = text[at + 1] - '0';
+      text.replace(at, 2, reinterpret_cast<const char*>(inserts[number - 1]));
+    }
+  }
+  if (text.size() >= size) return 0;
+  memcpy(buffer, text.c_str(), text.size() + 1);
+  return static_cast<DWORD>(text.size());
 }
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {

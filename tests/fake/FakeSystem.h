@@ -46,13 +46,14 @@ struct FakeSystem {
   DWORD create_process_error = ERROR_SUCCESS;
   bool current_directory_known = true;
   std::string current_directory = "C:\\Games\\Quorvane";
-  std::map<DWORD, std::string> messages;  // FormatMessageA texts by code
+  std::map<DWORD, std::string> messages;  // FormatMessageA texts by code, %1 to %9 inserts
 
   // What the calls received.
   std::vector<CreateProcessCall> processes;
   std::vector<HANDLE> closed_handles;
   std::vector<DWORD> foreground_allowed;  // AllowSetForegroundWindow's process ids
   std::vector<MessageBoxCall> boxes;
+  std::vector<DWORD> format_languages;  // FormatMessageA's language ids
 };
 
 HANDLE FakeProcessHandle();

@@ -38,10 +38,11 @@ TEST(PosixErrorsTest, EachErrnoBecomesItsWindowsCodeWithWindowsText) {
   EXPECT_EQ(Win32ErrorFromErrno(0), ERROR_SUCCESS);
 }
 
-TEST(PosixErrorsTest, AnErrnoWithoutAWindowsCodeKeepsItsOwnText) {
+// Windows has no number for these, so support staff look them up by name.
+TEST(PosixErrorsTest, AnErrnoWithoutAWindowsCodeKeepsItsOwnTextAndIsNamed) {
   DWORD loop = Win32ErrorFromErrno(ELOOP);
   EXPECT_EQ(loop, kErrnoErrorFlag | ELOOP);
-  EXPECT_EQ(Describe(loop), std::string(strerror(ELOOP)) + "\r\n");
+  EXPECT_EQ(Describe(loop), std::string(strerror(ELOOP)) + " (error ELOOP)\r\n");
 }
 
 TEST(PosixErrorsTest, UnknownCodesAndSmallBuffersGiveNoText) {

@@ -1,14 +1,19 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
+#include "ExpectedTexts.h"
 #include "TempFolder.h"
 #include "platform/Platform.h"
+#include "platform/posix/CommandLine.h"
 
 namespace {
 
@@ -66,6 +71,19 @@ class PosixProcessTest : public ::testing::Test {
     return values;
   }
 
+  // The description that a failed start's text shows: the system's text for
+  // `code`, about the program of `command`.
+  std::string DescribeStart(DWORD code, const std::string& command) {
+    std::string program = SplitCommandLine(command)[0];
+    DWORD_PTR inserts[] = {reinterpret_cast<DWORD_PTR>(program.c_str())};
+    char text[1024];
+    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ARGUMENT_ARRAY,
+                                  nullptr, code, 0, text, sizeof text,
+                                  reinterpret_cast<va_list*>(inserts));
+    std::string description(text, length);
+    return description.substr(0, description.find_last_not_of("\r\n") + 1);
+  }
+
   TempFolder folder_;
   char* old_cwd_ = nullptr;
   int gate_ = -1;
@@ -93,6 +111,38 @@ TEST_F(PosixProcessTest, FindsQuotedPathsWithBlanksAndBareNamesInTheCurrentFolde
   ASSERT_GT(pid, 0);
   Finish(pid);
   EXPECT_EQ(Record("arg"), std::vector<std::string>{"game"});
+}
+
+// An absolute path is taken as it is, never looked for under the current
+// folder, where a file that is no program stands at the same path.
+TEST_F(PosixProcessTest, AnAbsolutePathIsNeverLookedForUnderTheCurrentFolder) {
+  std::string real = folder_ / "absolute";
+  ASSERT_EQ(mkdir(real.c_str(), 0755), 0);
+  folder_.Write("absolute/game", ReadFile(STAND_IN_GAME), 0755);
+  std::filesystem::create_directories(folder_.path() + real);
+  folder_.Write(real.substr(1) + "/game", "not a program\n", 0755);
+  ASSERT_EQ(ReadFile("./" + real + "/game"), "not a program\n");
+  pid_t pid = Start(real + "/game");
+  ASSERT_GT(pid, 0);
+  Finish(pid);
+  EXPECT_EQ(Record("arg"), std::vector<std::string>{real + "/game"});
+}
+
+// As on Windows without handle inheritance, the game gets the standard
+// streams and nothing else: a pipe end that a parent waits on is closed.
+TEST_F(PosixProcessTest, TheGameInheritsNoDescriptorButTheStandardThree) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);  // not close-on-exec
+  pid_t pid = Start(".\\game");
+  ASSERT_GT(pid, 0);
+  close(fds[1]);
+  // The game is held at its gate; the pipe reads as ended only if it holds
+  // no copy of the write end.
+  fcntl(fds[0], F_SETFL, O_NONBLOCK);
+  char byte;
+  EXPECT_EQ(read(fds[0], &byte, 1), 0) << "the game holds the pipe open";
+  close(fds[0]);
+  Finish(pid);
 }
 
 TEST_F(PosixProcessTest, HonoursTheFolderItIsGiven) {
@@ -146,24 +196,136 @@ TEST_F(PosixProcessTest, TheGameKeepsChosenSignalDispositionsButNotSigpipeOrSigc
   EXPECT_EQ(mask, (1ull << (SIGHUP - 1)) | (1ull << (SIGINT - 1))) << recorded[0];
 }
 
-TEST_F(PosixProcessTest, FailuresGiveWindowsErrorCodes) {
+// The first bytes of an ELF program for `machine`, 64-bit or not, with no
+// program headers: enough for the system to tell what it was built for.
+std::string ElfHeader(bool wide, int machine) {
+  std::string header(wide ? 64 : 52, '\0');
+  header.replace(0, 4, "\x7f" "ELF");
+  header[4] = wide ? 2 : 1;  // class
+  header[5] = 1;             // little-endian
+  header[6] = 1;             // version
+  header[16] = 2;            // an executable
+  header[18] = static_cast<char>(machine & 0xff);
+  header[19] = static_cast<char>(machine >> 8);
+  header[20] = 1;
+  return header;
+}
+
+// Each failure gives its Windows code, and the description that the start's
+// failure text shows says what is wrong with a program file that is there.
+TEST_F(PosixProcessTest, FailuresGiveWindowsErrorCodesAndSayWhatIsWrongWithTheFile) {
   ASSERT_EQ(mkdir((folder_ / "folder").c_str(), 0755), 0);
   folder_.Write("not-executable", ReadFile(STAND_IN_GAME), 0644);
   folder_.Write("text", "just some words\n", 0755);
+  folder_.Write("empty", "", 0755);
+  folder_.Write("windows.exe", "MZ\x90", 0755);
+  folder_.Write("arm64", ElfHeader(true, 183), 0755);
+  folder_.Write("arm32", ElfHeader(false, 40), 0755);
+  folder_.Write("no-interpreter", "#!/no/such/interp -x\necho hi\n", 0755);
+  folder_.Write("crlf", "#!/bin/sh\r\necho hi\r\n", 0755);
+  // The stand-in game with its loader renamed to one that is not there.
+  std::string game = ReadFile(STAND_IN_GAME);
+  size_t loader = game.find("/ld-");
+  ASSERT_NE(loader, std::string::npos);
+  game[loader + 1] = 'X';
+  std::string missing_loader = game.substr(loader - 10, 40);
+  missing_loader = missing_loader.substr(missing_loader.find('/'));
+  missing_loader = missing_loader.substr(0, missing_loader.find('\0'));
+  folder_.Write("no-loader", game, 0755);
+
   struct Case {
     const char* command;
     DWORD code;
+    std::string description;
   } cases[] = {
-      {".\\missing", ERROR_FILE_NOT_FOUND}, {"missing-everywhere-7f3a", ERROR_FILE_NOT_FOUND},
-      {"", ERROR_FILE_NOT_FOUND},           {"   ", ERROR_FILE_NOT_FOUND},
-      {".\\folder", ERROR_ACCESS_DENIED},   {".\\not-executable", ERROR_ACCESS_DENIED},
-      {".\\text", ERROR_BAD_EXE_FORMAT},    {".\\text\\game", ERROR_PATH_NOT_FOUND},
+      {".\\missing", ERROR_FILE_NOT_FOUND, kLinuxError2},
+      {"missing-everywhere-7f3a", ERROR_FILE_NOT_FOUND, kLinuxError2},
+      {"", ERROR_FILE_NOT_FOUND, kLinuxError2},
+      {"   ", ERROR_FILE_NOT_FOUND, kLinuxError2},
+      {".\\text\\game", ERROR_PATH_NOT_FOUND, kLinuxError3},
+      {".\\folder", ERROR_ACCESS_DENIED,
+       std::string(kLinuxError5) + " The name belongs to a folder, not to a program."},
+      {".\\not-executable", ERROR_ACCESS_DENIED,
+       std::string(kLinuxError5) +
+           " The file lacks the permission to be run (it is not marked executable)."},
+      {".\\text", ERROR_BAD_EXE_FORMAT,
+       ".\\text is not a program that this system can run."},
+      {".\\empty", ERROR_BAD_EXE_FORMAT,
+       ".\\empty is not a program that this system can run. The file is empty."},
+      {"\"windows.exe\" -x", ERROR_BAD_EXE_FORMAT,
+       "windows.exe is not a program that this system can run. The file is a Windows program; "
+       "on Linux it needs a compatibility layer such as Wine or Proton."},
+      {".\\arm64", ERROR_BAD_EXE_FORMAT,
+       ".\\arm64 is not a program that this system can run. The file is a program for ARM64; "
+       "this computer runs programs for "},
+      {".\\arm32", ERROR_BAD_EXE_FORMAT,
+       ".\\arm32 is not a program that this system can run. The file is a program for 32-bit "
+       "ARM; this computer runs programs for "},
+      {".\\no-interpreter", ERROR_FILE_NOT_FOUND,
+       std::string(kLinuxError2) +
+           " The file is a script for the interpreter \"/no/such/interp\", which is not "
+           "installed."},
+      {"crlf", ERROR_FILE_NOT_FOUND,
+       std::string(kLinuxError2) +
+           " The file is a script saved with Windows line endings: the system looks for its "
+           "interpreter \"/bin/sh\" with a carriage return at the end of the name. It must be "
+           "saved with Unix line endings."},
+      {".\\no-loader", ERROR_FILE_NOT_FOUND,
+       std::string(kLinuxError2) + " The file is a program for " + "@" + " that needs the loader \"" +
+           missing_loader + "\", which is not installed."},
   };
   for (const Case& c : cases) {
     DWORD error = 0;
     EXPECT_EQ(Start(c.command, &error), 0) << c.command;
     EXPECT_EQ(error, c.code) << c.command;
+    std::string description = DescribeStart(error, c.command);
+    // The machine names depend on this computer's; the rest is exact.
+    size_t machine = c.description.find('@');
+    if (machine != std::string::npos) {
+      EXPECT_EQ(description.substr(0, machine), c.description.substr(0, machine)) << c.command;
+      std::string rest = c.description.substr(machine + 1);
+      EXPECT_EQ(description.substr(description.size() - rest.size()), rest) << c.command;
+    } else if (c.description.back() == ' ') {
+      EXPECT_EQ(description.substr(0, c.description.size()), c.description) << c.command;
+    } else {
+      EXPECT_EQ(description, c.description) << c.command;
+    }
   }
+}
+
+// Enters a mount namespace of this process's own: as root directly,
+// otherwise inside a user namespace where this user is root.
+bool EnterMountNamespace() {
+  if (unshare(CLONE_NEWNS) == 0) return true;
+  uid_t uid = getuid();
+  gid_t gid = getgid();
+  if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+  std::ofstream("/proc/self/setgroups") << "deny";
+  std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+  std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+  return true;
+}
+
+// On a file system mounted without exec, a program with every permission
+// still cannot run. A mount namespace of its own gives the test one.
+TEST_F(PosixProcessTest, AProgramOnAFileSystemWithoutExecIsSaidToBeThere) {
+  EXPECT_EXIT(
+      {
+        if (!EnterMountNamespace()) _exit(10);
+        if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(11);
+        if (mount("tmpfs", folder_.path().c_str(), "tmpfs", MS_NOEXEC, nullptr) != 0) _exit(12);
+        if (chdir(folder_.path().c_str()) != 0) _exit(12);
+        folder_.Write("game", ReadFile(STAND_IN_GAME), 0755);
+        DWORD error = 0;
+        if (Start(".\\game", &error) != 0) _exit(13);
+        std::string expected = std::string(kLinuxError5) +
+                               " The file lies on a file system mounted with \"noexec\", where no "
+                               "program may run.";
+        std::string description = DescribeStart(error, ".\\game");
+        fprintf(stderr, "%s", description.c_str());
+        _exit(error == ERROR_ACCESS_DENIED && description == expected ? 0 : 14);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(PosixCurrentDirectoryTest, ReportsTheSizeNeededThenTheFolder) {

@@ -99,6 +99,7 @@ TEST_F(GameStarterTest, HandsTheForegroundToTheStartedGameOnly) {
 }
 
 TEST_F(GameStarterTest, AGameThatCannotStartIsReportedWithTheFolderAndTheSystemsText) {
+  const std::string kNotFound = "The system cannot find the file specified.";
   struct Case {
     std::string command;
     bool folder_known;
@@ -107,33 +108,39 @@ TEST_F(GameStarterTest, AGameThatCannotStartIsReportedWithTheFolderAndTheSystems
     std::string description;  // as FormatMessageA gives it; "" for none
     std::string reason;       // as the failure text says it
   } cases[] = {
-      {".\\Quorvane", true, "C:\\Games\\Quorvane", ERROR_FILE_NOT_FOUND,
-       "The system cannot find the file specified.\r\n",
-       "The system cannot find the file specified."},
+      {".\\Quorvane", true, "C:\\Games\\Quorvane", ERROR_FILE_NOT_FOUND, kNotFound + "\r\n",
+       kNotFound},
       {"game", true, "/" + std::string(400, 'd'), 1234, "", "error 1234"},
       {".\\Quorvane", true, "C:\\Spiele \xc3\xbc\\\xe3\x82\xb2", ERROR_ACCESS_DENIED,
        "Access is denied.\r\n", "Access is denied."},
+      // A one-byte folder is still a folder.
+      {".\\Quorvane", true, "/", ERROR_FILE_NOT_FOUND, kNotFound + "\r\n", kNotFound},
+      // One that cannot be told (it was deleted) is called unknown.
+      {".\\Quorvane", false, "", ERROR_FILE_NOT_FOUND, kNotFound + "\r\n", kNotFound},
+      // The system's text names the program: the command's first token.
+      {"\"C:\\Program Files\\Q\\game.exe\" -x", true, "C:\\Q", ERROR_BAD_EXE_FORMAT,
+       "%1 is not a valid Win32 application.\r\n",
+       "C:\\Program Files\\Q\\game.exe is not a valid Win32 application."},
+      // A code that is not the system's own has no number to show; its
+      // description names it.
+      {"game", true, "/g", APPLICATION_ERROR_MASK | 40,
+       "Too many levels of symbolic links (error ELOOP)\r\n",
+       "Too many levels of symbolic links (error ELOOP)"},
   };
   for (const Case& c : cases) {
     ResetFake();
+    Fake().current_directory_known = c.folder_known;
     Fake().current_directory = c.folder;
     FailStart(c.code, c.description);
-    EXPECT_EQ(Run({{3, c.command}, {4, "Quorvane"}}),
-              Fill(kStartFailureInFolder, {{"COMMAND", c.command},
-                                           {"FOLDER", c.folder},
-                                           {"REASON", c.reason},
-                                           {"CODE", std::to_string(c.code)}}));
+    std::vector<std::pair<std::string, std::string>> values = {
+        {"COMMAND", c.command}, {"FOLDER", c.folder}, {"REASON", c.reason},
+        {"CODE", std::to_string(c.code)}};
+    std::string expected =
+        Fill(c.folder_known ? kStartFailureInFolder : kStartFailureUnknownFolder, values);
+    if (c.code & APPLICATION_ERROR_MASK)
+      expected.erase(expected.rfind(" (error "));
+    EXPECT_EQ(Run({{3, c.command}, {4, "Quorvane"}}), expected) << c.folder;
   }
-}
-
-TEST_F(GameStarterTest, AFolderThatCannotBeToldIsCalledUnknown) {
-  Fake().current_directory_known = false;
-  FailStart(ERROR_FILE_NOT_FOUND, "The system cannot find the file specified.\r\n");
-  EXPECT_EQ(
-      Run({{3, ".\\Quorvane"}, {4, "Quorvane"}}),
-      Fill(kStartFailureUnknownFolder, {{"COMMAND", ".\\Quorvane"},
-                                        {"REASON", "The system cannot find the file specified."},
-                                        {"CODE", "2"}}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/posix/CommandLine.h"
 
+#include "CommandLineProgram.h"
+
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -7,21 +9,10 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
 std::vector<std::string> SplitCommandLine(std::string_view command_line) {
-  size_t i = 0;
-  while (i < command_line.size() && IsBlank(command_line[i])) ++i;
-  size_t start = i;
-  size_t end;
-  if (i < command_line.size() && command_line[i] == '"') {
-    start = ++i;
-    while (i < command_line.size() && command_line[i] != '"') ++i;
-    end = i;
-    if (i < command_line.size()) ++i;  // the closing quote
-  } else {
-    while (i < command_line.size() && !IsBlank(command_line[i])) ++i;
-    end = i;
-  }
-  std::vector<std::string> result = SplitArguments(command_line.substr(i));
-  result.insert(result.begin(), std::string(command_line.substr(start, end - start)));
+  size_t rest = 0;
+  std::string program(CommandLineProgram(command_line, &rest));
+  std::vector<std::string> result = SplitArguments(command_line.substr(rest));
+  result.insert(result.begin(), std::move(program));
   return result;
 }
 

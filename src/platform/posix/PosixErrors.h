@@ -7,7 +7,7 @@
 
 // Marks an error code that carries a POSIX errno with no Windows equivalent.
 // Windows reserves this bit for codes defined by applications.
-constexpr DWORD kErrnoErrorFlag = 0x20000000u;
+constexpr DWORD kErrnoErrorFlag = APPLICATION_ERROR_MASK;
 
 // The Windows error code for POSIX error `error`: the usual equivalent where
 // there is one, otherwise kErrnoErrorFlag | error.

@@ -1,7 +1,6 @@
 // CreateProcessA and its companions on POSIX systems.
 
 #include <errno.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -11,42 +10,34 @@
 
 #include "platform/posix/CommandLine.h"
 #include "platform/posix/PosixErrors.h"
+#include "platform/posix/ProgramPath.h"
 #include "platform/posix/Spawn.h"
 
 BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line, LPSECURITY_ATTRIBUTES,
-                    LPSECURITY_ATTRIBUTES, BOOL, DWORD, LPVOID, LPCSTR current_directory,
+                    LPSECURITY_ATTRIBUTES, BOOL inherit_handles, DWORD, LPVOID, LPCSTR current_directory,
                     LPSTARTUPINFOA, LPPROCESS_INFORMATION process_info) {
   if (command_line == nullptr && application_name == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
   std::vector<std::string> arguments = SplitCommandLine(command_line ? command_line : "");
-  std::string program = application_name ? application_name : arguments[0];
-  if (application_name && !command_line) arguments[0] = program;
-  if (program.empty()) {
+  std::string token = application_name ? application_name : arguments[0];
+  if (application_name && !command_line) arguments[0] = token;
+  if (token.empty()) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return FALSE;
   }
-  // Windows paths separate folders with backslashes.
-  for (char& c : program)
-    if (c == '\\') c = '/';
 
+  SpawnOptions options;
+  std::string program = ProgramPath(token, current_directory, &options.search_path);
+  options.folder = current_directory;
   // Like a program started from a Windows GUI program, which belongs to no
   // console, the game belongs to no terminal of ours.
-  SpawnOptions options;
   options.own_session = true;
-  options.folder = current_directory;
-  // A name without a folder is looked for in the process's folder first, as
-  // Windows does, and then on PATH.
-  if (program.find('/') == std::string::npos) {
-    std::string local = std::string(current_directory ? current_directory : ".") + "/" + program;
-    struct stat status;
-    if (stat(local.c_str(), &status) == 0) {
-      program = "./" + program;
-    } else {
-      options.search_path = true;
-    }
-  }
+  // As on Windows, a process that is not to inherit handles gets none but its
+  // standard streams: a lock or a pipe end that a parent waits on must not
+  // live on in the game.
+  options.standard_streams_only = !inherit_handles;
 
   pid_t pid = 0;
   int error = Spawn(&pid, program, arguments, options);

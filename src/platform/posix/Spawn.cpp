@@ -30,6 +30,8 @@ int Prepare(const SpawnOptions& options, posix_spawnattr_t* attributes,
     error = posix_spawn_file_actions_addchdir_np(actions, options.folder);
   if (error == 0 && options.input >= 0)
     error = posix_spawn_file_actions_adddup2(actions, options.input, STDIN_FILENO);
+  if (error == 0 && options.standard_streams_only)
+    error = posix_spawn_file_actions_addclosefrom_np(actions, STDERR_FILENO + 1);
   return error;
 }
 

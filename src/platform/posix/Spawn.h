@@ -17,6 +17,8 @@ struct SpawnOptions {
   const char* folder = nullptr;
   // Give it this descriptor as standard input instead of ours.
   int input = -1;
+  // Give it no descriptor of ours but the standard three.
+  bool standard_streams_only = false;
 };
 
 // Starts `program` with `arguments` and this process's environment and
