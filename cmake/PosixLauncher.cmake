@@ -6,6 +6,8 @@ option(QUORVANE_STATIC "Link the launcher statically (fastest start-up)" ON)
 
 add_library(posix_platform STATIC
   src/platform/posix/CommandLine.cpp
+  src/platform/posix/DialogText.cpp
+  src/platform/posix/DialogTools.cpp
   src/platform/posix/PosixErrors.cpp
   src/platform/posix/PosixMessageBox.cpp
   src/platform/posix/PosixProcess.cpp

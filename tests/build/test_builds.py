@@ -21,8 +21,7 @@ import sys
 import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(ROOT, 'tests', 'wine'))
-from test_windows import version_block, wrestool  # noqa: E402
+from harness.resources import version_block, wrestool
 
 HOST = None
 WINDOWS = None

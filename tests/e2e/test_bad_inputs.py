@@ -16,21 +16,26 @@ import pty
 import re
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
 import unittest
+from dataclasses import dataclass
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'wine'))
-from wine_session import WineSession
-from launcher_harness import (COMMAND_MISSING, EXPECTED, TITLE_MISSING, DialogStandIn,
-                              LauncherTestCase,
-                              become_subreaper, find_built, log_line, read_record, reap_children,
-                              run_detached, start_failure, unused_display, values)
+from harness.display import (Xvfb, read_text, screenshot, unread, unused_display,
+                             wait_for_windows, window_geometry, xdotool)
+from harness.launcher import (COMMAND_MISSING, EXPECTED, TITLE_MISSING, DialogStandIn,
+                              HELPERS, LauncherTestCase, become_subreaper, find_built, log_line,
+                              read_record, reap_children, run_detached, start_failure,
+                              valid_utf8, values)
+from harness.wine import WineSession
 
 PLATFORM = None
 BUILD = None
 SESSION = None  # the Wine session
+DISPLAY = None  # the X display for real dialog tools (Linux)
+SCREENS = None
 
 GAME = '.\\Quorvane'
 UNICODE_GAME = '.\\Quorvan\u00e9 -Welt \u65e5\u672c'
@@ -38,51 +43,79 @@ UNICODE_TITLE = 'Quorvan\u00e9 \u65e5\u672c'
 UNICODE_FOLDER = 'Spiele \u00fc/\u30b2\u30fc\u30e0'
 
 
+@dataclass(frozen=True)
 class StartFailure:
     """The box text for a game that cannot be started: the system's
-    description of `code` differs between Linux and Wine."""
-
-    def __init__(self, command, code, wine_code=None, folder_known=True):
-        self.command = command
-        self.code = code
-        self.wine_code = wine_code or code
-        self.folder_known = folder_known
+    description of `code` differs between Linux and Wine, and on Linux it
+    goes on with what is wrong with the file, when it is there."""
+    command: str
+    code: int
+    wine_code: int = None
+    explanation: str = ''
 
     def text(self, folder):
-        code = self.wine_code if PLATFORM == 'wine' else self.code
-        reason = EXPECTED[('WineError%d' if PLATFORM == 'wine' else 'LinuxError%d') % code]
-        return start_failure(self.command, folder if self.folder_known else None, reason, code)
+        if PLATFORM == 'wine':
+            code = self.wine_code or self.code
+            return start_failure(self.command, folder, EXPECTED['WineError%d' % code], code)
+        reason = EXPECTED['LinuxError%d' % self.code]
+        if self.explanation:
+            reason += ' ' + self.explanation
+        return start_failure(self.command, folder, reason, self.code)
 
 
+@dataclass(frozen=True)
 class Row:
-    """One bad input and what must come of it.
+    """One bad input and what must come of it. A field that is not one of
+    these is an error at once.
 
-    game: 'present', 'missing', 'directory', 'no-exec', 'not-program' or
-      'subfolder' (in "My Game"): the game beside the launcher, which runs in
-      `folder` (a path inside a fresh temporary folder).
+    game: 'present', 'missing', 'directory', 'no-exec', 'not-program',
+      'script-no-interpreter', 'script-crlf', 'windows-program',
+      'elf32-no-loader' or 'subfolder' (in "My Game"): the game beside the
+      launcher, which runs in `folder` (a path inside a fresh temporary
+      folder; bytes for a name that is not UTF-8).
     args, cmdline: the game's arguments (Linux) and command line (Windows)
       when it must start; both None when nothing may start.
     box: (caption, text or StartFailure) of the one box, or None for none.
     dismiss: the key that dismisses the box under Wine.
-    how: 'other_folder', 'no_display', 'dead_display', 'closed_output',
-      'terminal', 'deleted_folder', 'ignore' (signals that the launcher's
-      parent ignores), 'ignored'/'default' (signals that must be so in the game).
+    screen: a real dialog tool ('zenity', 'kdialog' or 'xmessage') that
+      shows the box on a 1280 by 1024 display, where it must fit and be read;
+      `required`: fragments that must be read there as written.
+    The rest say how the launcher is started: from another folder, from a
+    deleted one or from one deeper than 4,096 bytes, with no display or one
+    with no server behind it, with its output closed, on a terminal that
+    hangs up, with a descriptor of its parent's, or with signals that its
+    parent ignores; `ignored` and `default` are signals that must be so in
+    the game.
     """
+    name: str
+    launcher: str = 'QuorvaneLauncher'
+    game: str = 'present'
+    game_name: str = 'Quorvane'
+    folder: object = ''
+    args: list = None
+    cmdline: str = None
+    box: tuple = None
+    dismiss: str = 'Return'
+    platforms: tuple = ('linux', 'wine')
+    screen: str = None
+    required: tuple = ()
+    other_folder: bool = False
+    deleted_folder: bool = False
+    deep_folder: bool = False
+    no_display: bool = False
+    dead_display: bool = False
+    closed_output: bool = False
+    terminal: bool = False
+    inherited_pipe: bool = False
+    ignore: tuple = ()
+    ignored: tuple = ()
+    default: tuple = (signal.SIGPIPE, signal.SIGCHLD)
 
-    def __init__(self, name, launcher='QuorvaneLauncher', game='present', game_name='Quorvane',
-                 folder='', args=None, cmdline=None, box=None, dismiss='Return',
-                 platforms=('linux', 'wine'), **how):
-        self.name = name
-        self.launcher = launcher
-        self.game = game
-        self.game_name = game_name
-        self.folder = folder
-        self.args = args
-        self.cmdline = cmdline
-        self.box = box
-        self.dismiss = dismiss
-        self.platforms = platforms
-        self.how = how
+
+LINUX = ('linux',)
+STEAM_FOLDER = ('.local/share/Steam/steamapps/common/Quorvane The Chronicles of the Endless '
+                'Northern Sea/game/bin/linux64')
+MISSING_LOADER = '/lib/ld-quorvane-missing.so.2'
 
 
 ROWS = [
@@ -114,45 +147,122 @@ ROWS = [
     # The game beside the launcher.
     Row('game missing', game='missing', box=('Quorvane', StartFailure(GAME, 2))),
     # Wine reports a folder in the game's place as not found; Linux as access denied.
-    Row('game is a directory', game='directory', box=('Quorvane', StartFailure(GAME, 5, 2))),
-    Row('game without the execute bit', game='no-exec', platforms=('linux',),
-        box=('Quorvane', StartFailure(GAME, 5))),
+    Row('game is a directory', game='directory',
+        box=('Quorvane', StartFailure(GAME, 5, 2, 'The name belongs to a folder, not to a '
+                                                    'program.'))),
+    Row('game without the execute bit', game='no-exec', platforms=LINUX,
+        box=('Quorvane', StartFailure(GAME, 5, explanation='The file lacks the permission to be '
+                                                           'run (it is not marked executable).'))),
+    # The system's text names the program (Windows: "%1 is not a valid Win32
+    # application.", Wine: "Bad EXE format for %1.").
     Row('game is not a program', game='not-program', box=('Quorvane', StartFailure(GAME, 193))),
+    Row('game is a script whose interpreter is missing', game='script-no-interpreter',
+        platforms=LINUX,
+        box=('Quorvane', StartFailure(GAME, 2, explanation='The file is a script for the '
+                                      'interpreter "/no/such/interp", which is not installed.'))),
+    Row('game is a script saved with Windows line endings', game='script-crlf', platforms=LINUX,
+        box=('Quorvane', StartFailure(GAME, 2, explanation='The file is a script saved with '
+                                      'Windows line endings: the system looks for its '
+                                      'interpreter "/bin/sh" with a carriage return at the end '
+                                      'of the name. It must be saved with Unix line endings.'))),
+    Row('game is a 32-bit program whose loader is missing', game='elf32-no-loader',
+        platforms=LINUX,
+        box=('Quorvane', StartFailure(GAME, 2, explanation='The file is a program for 32-bit x86 '
+                                      'that needs the loader "%s", which is not installed.'
+                                      % MISSING_LOADER))),
+    Row('game is a Windows program', game='windows-program', platforms=LINUX,
+        box=('Quorvane', StartFailure(GAME, 193, explanation='The file is a Windows program; on '
+                                      'Linux it needs a compatibility layer such as Wine or '
+                                      'Proton.'))),
     Row('launcher started from another folder', other_folder=True, args=[GAME], cmdline=GAME),
-    Row('current folder deleted', game='missing', deleted_folder=True, platforms=('linux',),
-        box=('Quorvane', StartFailure(GAME, 2, folder_known=False))),
+    Row('current folder deleted', game='missing', deleted_folder=True, platforms=LINUX,
+        box=('Quorvane', StartFailure(GAME, 2))),
+    Row('current folder deeper than 4096 bytes is named in full', game='missing',
+        deep_folder=True, platforms=LINUX, box=('Quorvane', StartFailure(GAME, 2))),
+
+    # Texts that no dialog tool would take as they are.
+    Row('a folder name that is not UTF-8, with control characters', game='missing',
+        folder=b'Spiele\xfc\x1b]0;owned\x07', platforms=LINUX,
+        box=('Quorvane', StartFailure(GAME, 2))),
+    Row('a title cut inside a character loses that character', 'LauncherCutTitle',
+        platforms=LINUX, box=('T' * 253, COMMAND_MISSING)),
+
+    # Real dialog tools on a real display: the whole text, as written, inside the screen.
+    Row('zenity: a 254-byte command from a deep Steam folder fits the screen', 'LauncherLong254',
+        game='missing', folder=STEAM_FOLDER, screen='zenity', platforms=LINUX,
+        box=('Quorvane', StartFailure(GAME + ' ' + 'a' * 243, 2))),
+    Row('zenity: a folder name that is not UTF-8 still gets its box', game='missing',
+        folder=b'Spiele\xfc', screen='zenity', platforms=LINUX,
+        box=('Quorvane', StartFailure(GAME, 2)), required=('Spiele',)),
+    Row('kdialog: a folder named like markup shows as written', game='missing',
+        folder='<h1>Big &amp; <s>Struck', screen='kdialog', platforms=LINUX,
+        box=('Quorvane', StartFailure(GAME, 2)), required=('<h1>Big&amp;<s>Struck',)),
+    Row('kdialog: a deep Steam folder fits the screen', game='missing', folder=STEAM_FOLDER,
+        screen='kdialog', platforms=LINUX, box=('Quorvane', StartFailure(GAME, 2))),
+    Row('xmessage: a deep Steam folder is wrapped to fit the screen', game='missing',
+        folder=STEAM_FOLDER, screen='xmessage', platforms=LINUX,
+        box=('Quorvane', StartFailure(GAME, 2))),
+    Row('xmessage: text beyond ASCII is drawn as UTF-8', 'LauncherUnicode', game='missing',
+        folder='Spiele \u00fc', screen='xmessage', platforms=LINUX,
+        box=(UNICODE_TITLE, StartFailure(UNICODE_GAME, 2)), required=('Quorvan\u00e9',)),
 
     # Where the player starts it.
     # No box can be shown in these (box names the failure that is written).
-    Row('no display and no dialog tool', game='missing', no_display=True, platforms=('linux',),
+    Row('no display and no dialog tool', game='missing', no_display=True, platforms=LINUX,
         box=('Quorvane', StartFailure(GAME, 2))),
     Row('no display: the box cannot be shown', game='missing', no_display=True,
         platforms=('wine',), box=('Quorvane', StartFailure(GAME, 2))),
     Row('display set but no server behind it', game='missing', dead_display=True,
-        platforms=('linux',), box=('Quorvane', StartFailure(GAME, 2))),
+        platforms=LINUX, box=('Quorvane', StartFailure(GAME, 2))),
     Row('standard output and error closed, game starts', closed_output=True, args=[GAME],
         cmdline=GAME),
     # Wine itself writes to a closed standard error's descriptor, which by then
     # is its X connection, and no box can be shown; Windows has no such fault.
     Row('standard output and error closed, failure', game='missing', closed_output=True,
-        box=('Quorvane', StartFailure(GAME, 2)), platforms=('linux',)),
+        box=('Quorvane', StartFailure(GAME, 2)), platforms=LINUX),
     Row('terminal hangs up as the launcher ends: the game lives on', terminal=True, args=[GAME],
-        platforms=('linux',)),
+        platforms=LINUX),
+    Row('a descriptor the launcher inherited does not reach the game', inherited_pipe=True,
+        args=[GAME], platforms=LINUX),
     Row('under nohup the game keeps SIGHUP ignored', ignore=[signal.SIGHUP], args=[GAME],
-        ignored=[signal.SIGHUP], platforms=('linux',)),
+        ignored=[signal.SIGHUP], platforms=LINUX),
     Row('SIGPIPE and SIGCHLD ignored by the parent are at default in the game',
         ignore=[signal.SIGPIPE, signal.SIGCHLD], args=[GAME],
-        default=[signal.SIGPIPE, signal.SIGCHLD, signal.SIGHUP], platforms=('linux',)),
+        default=[signal.SIGPIPE, signal.SIGCHLD, signal.SIGHUP], platforms=LINUX),
 ]
 
 
 class Outcome:
-    def __init__(self, code, boxes, stderr=b'', started=None, details=''):
+    def __init__(self, code, boxes, stderr=b'', started=None, details='', screens=()):
         self.code = code
         self.boxes = boxes        # [(caption, text)]; text None where it cannot be seen
         self.stderr = stderr
         self.started = started    # exit statuses of what was started, by pid (Linux)
         self.details = details
+        self.screens = screens    # [(window geometry, text read there)] of real tools
+
+
+# A folder 20 * 251 = 5,020 bytes deeper than where it starts: more than a
+# path may hold, so it is made and entered one step at a time.
+DEEP = ['d' * 250] * 20
+
+
+def elf32_without_loader():
+    """A 32-bit x86 program that asks for a loader that is not there, as a
+    32-bit game does on a system without 32-bit libraries."""
+    interpreter = MISSING_LOADER.encode() + b'\0'
+    header = b'\x7fELF' + bytes([1, 1, 1]) + bytes(9) + struct.pack(
+        '<HHIIIIIHHHHHH', 2, 3, 1, 0x8048000, 52, 0, 0, 52, 32, 1, 0, 0, 0)
+    program_header = struct.pack('<IIIIIIII', 3, 84, 0, 0, len(interpreter), len(interpreter), 4, 1)
+    return header + program_header + interpreter
+
+
+GAME_FILES = {
+    'not-program': b'this is not a program\n',
+    'script-no-interpreter': b'#!/no/such/interp -x\necho started\n',
+    'script-crlf': b'#!/bin/sh\r\necho started\r\n',
+    'windows-program': b'MZ\x90\x00' + bytes(60),
+}
 
 
 def place_game(row, folder, game_binary, suffix):
@@ -169,9 +279,9 @@ def place_game(row, folder, game_binary, suffix):
         shutil.copy(game_binary, target)
         os.chmod(target, 0o644)
         return
-    elif row.game == 'not-program':
-        with open(target, 'w') as f:
-            f.write('this is not a program\n')
+    elif row.game in GAME_FILES or row.game == 'elf32-no-loader':
+        with open(target, 'wb') as f:
+            f.write(GAME_FILES.get(row.game) or elf32_without_loader())
     if os.path.isfile(target):
         os.chmod(target, 0o755)
 
@@ -212,6 +322,29 @@ def run_linux(row, folder):
         shutil.rmtree(dialog_root, ignore_errors=True)
 
 
+def real_tool_alone(tool, folder):
+    """A PATH on which the real `tool` is the only dialog tool."""
+    real = shutil.which(tool)
+    if real is None:
+        raise RuntimeError('%s is not installed' % tool)
+    os.symlink(real, os.path.join(folder, tool))
+    return folder
+
+
+def read_box(display, tool, caption, process):
+    """Waits for the box of the real `tool`, reads it, and dismisses it with
+    Return. Returns [(geometry, text read)], empty when no box appeared."""
+    windows = wait_for_windows(display.display, '^' + re.escape(caption), process=process)
+    screens = []
+    for window in windows[:1]:
+        picture = os.path.join(SCREENS, '%s-%d.png' % (tool, len(os.listdir(SCREENS))))
+        screenshot(display.display, window, picture)
+        screens.append((window_geometry(display.display, window), read_text(picture)))
+        xdotool(display.display, 'windowfocus', '--sync', window)
+        xdotool(display.display, 'key', 'Return')
+    return screens
+
+
 def run_linux_with_tools(row, folder, dialog_root):
     dialog = DialogStandIn(dialog_root)
     # The game waits at the gate until the launcher has ended. So it is this
@@ -219,55 +352,83 @@ def run_linux_with_tools(row, folder, dialog_root):
     # ignores SIGCHLD would have had a game that ended early reaped unseen.
     env = folder.env(gate=True, PATH=dialog.path(), DISPLAY=':99')
     env.pop('WAYLAND_DISPLAY', None)
-    if row.how.get('no_display'):
+    if row.no_display:
         env.pop('DISPLAY')
-    if row.how.get('dead_display'):
+    if row.dead_display:
         env['DISPLAY'] = unused_display()
         env['PATH'] = os.environ.get('PATH', '')  # the real zenity, which cannot connect
+    if row.screen:
+        env['DISPLAY'] = DISPLAY.display
+        env['PATH'] = real_tool_alone(row.screen, dialog_root)
 
     launcher = os.path.join(folder.path, 'QuorvaneLauncher')
-    if row.how.get('other_folder'):
+    if row.other_folder:
         os.mkdir(os.path.join(folder.path, 'bin'))
         launcher = os.path.join(folder.path, 'bin', 'QuorvaneLauncher')
     shutil.copy(launcher_path(row.launcher), launcher)
 
-    if row.how.get('terminal'):
+    if row.terminal:
         code, output = run_in_terminal(launcher, folder.path, env)
         # The launcher and its terminal are gone; only now may the game go on.
         folder.gate.release()
         return Outcome(code, dialog.boxes(), b'', reap_children(), output)
 
     command = [launcher]
-    if row.how.get('closed_output'):
+    if row.closed_output:
         command = ['/bin/sh', '-c', 'exec "$0" >&- 2>&-', launcher]
-    cwd = folder.path
-    ignore = row.how.get('ignore', [])
-    doomed = os.path.join(folder.root, 'doomed') if row.how.get('deleted_folder') else None
+    doomed = os.path.join(folder.root, 'doomed') if row.deleted_folder else None
     if doomed:
         os.mkdir(doomed)
+    pipe = os.pipe() if row.inherited_pipe else None
 
     def preexec():
-        for number in ignore:
+        for number in row.ignore:
             signal.signal(number, signal.SIG_IGN)
         if doomed:
             os.chdir(doomed)
             os.rmdir(doomed)
+        if row.deep_folder:
+            for step in DEEP:
+                os.mkdir(step)
+                os.chdir(step)
 
-    code, _, stderr = run_detached(command, cwd, env, preexec_fn=preexec)
+    if row.screen:
+        with tempfile.TemporaryFile() as err:
+            process = subprocess.Popen(command, cwd=folder.path, env=env, stdin=subprocess.DEVNULL,
+                                       stdout=subprocess.DEVNULL, stderr=err, preexec_fn=preexec)
+            screens = read_box(DISPLAY, row.screen, row.box[0], process)
+            code = process.wait(timeout=60)
+            err.seek(0)
+            stderr = err.read()
+        return Outcome(code, [], stderr, reap_children(), screens=screens)
+
+    code, _, stderr = run_detached(command, folder.path, env, preexec_fn=preexec,
+                                   pass_fds=pipe[1:] if pipe else ())
+    details = ''
+    if pipe:
+        # The launcher has ended and the game waits at its gate: the pipe
+        # reads as ended only if the game holds no copy of its write end.
+        os.close(pipe[1])
+        os.set_blocking(pipe[0], False)
+        try:
+            details = 'the pipe ended' if os.read(pipe[0], 1) == b'' else 'data'
+        except BlockingIOError:
+            details = 'the game holds the pipe open'
+        os.close(pipe[0])
     folder.gate.release()
-    return Outcome(code, dialog.boxes(), stderr, reap_children())
+    return Outcome(code, dialog.boxes(), stderr, reap_children(), details)
 
 
 def run_wine(row, folder):
     exe = os.path.join(folder.path, row.launcher + '.exe')
-    if row.how.get('other_folder'):
+    if row.other_folder:
         os.mkdir(os.path.join(folder.path, 'bin'))
         exe = os.path.join(folder.path, 'bin', row.launcher + '.exe')
     shutil.copy(launcher_path(row.launcher + '.exe'), exe)
     env = folder.env()
-    if row.how.get('no_display'):
+    if row.no_display:
         env['DISPLAY'] = ''
-    closed = bool(row.how.get('closed_output'))
+    closed = row.closed_output
     result = SESSION.run(exe, folder.path, env=env, dismiss=row.dismiss, closed_output=closed)
     # With its output closed, Wine's trace of the box texts cannot be read;
     # the boxes are still seen on the display, by their captions.
@@ -275,7 +436,10 @@ def run_wine(row, folder):
              else list(zip(result.captions, result.texts)))
     if not closed and len(result.texts) != len(result.captions):
         boxes.append(('(texts and captions differ)', result.texts))
-    return Outcome(result.code, boxes,
+    # Wine's CreateProcess returns once the new process is there, so what
+    # the launcher started is among the processes when it has ended.
+    started = SESSION.processes_with_environment('STAND_IN_RECORD=' + folder.record)
+    return Outcome(result.code, boxes, started=started,
                    details='captions %r, trace:\n%s' % (result.captions, result.trace))
 
 
@@ -284,30 +448,31 @@ class BadInputTest(LauncherTestCase):
     def check(self, row):
         wine = PLATFORM == 'wine'
         game_binary = launcher_path('StandInGame' + ('.exe' if wine else ''))
-        folder = self.make_folder(subfolder=row.folder)
+        folder = self.make_folder(subfolder=os.fsdecode(row.folder))
         place_game(row, folder, game_binary, '.exe' if wine else '')
         outcome = (run_wine if wine else run_linux)(row, folder)
-        where = SESSION.windows_path(folder.path) if wine else os.path.realpath(folder.path)
+        if wine:
+            where = SESSION.windows_path(folder.path)
+        else:
+            where = os.path.realpath(folder.path) + ''.join('/' + step for step in DEEP
+                                                           if row.deep_folder)
+        caption, text = row.box or (None, None)
+        if isinstance(text, StartFailure):
+            text = text.text(None if row.deleted_folder else where)
 
         self.assertEqual(outcome.code, 0, outcome.details or outcome.stderr)
-        expected_boxes = []
-        if row.box:
-            caption, text = row.box
-            if isinstance(text, StartFailure):
-                text = text.text(where)
-            expected_boxes = [(caption, text)]
-        if row.how.get('no_display') or row.how.get('dead_display'):
+        expected_boxes = [(caption, valid_utf8(text))] if row.box else []
+        if row.no_display or row.dead_display or row.screen:
             expected_boxes = []
-        if wine and row.how.get('closed_output'):
+        if wine and row.closed_output:
             expected_boxes = [(caption, None) for caption, _ in expected_boxes]
         self.assertEqual(outcome.boxes, expected_boxes, outcome.details)
+        if row.screen:
+            self.check_screen(row, outcome, text)
 
-        if not wine and not row.how.get('closed_output') and not row.how.get('terminal'):
-            # Every failure reaches standard error too, box or not.
-            caption, text = row.box or (None, None)
-            if isinstance(text, StartFailure):
-                text = text.text(where)
-            # It is written before any dialog tool runs, whatever they add.
+        if not wine and not row.closed_output and not row.terminal:
+            # Every failure reaches standard error too, box or not, before
+            # any dialog tool runs, whatever they add.
             stderr = outcome.stderr.decode('utf-8', 'replace')
             if row.box:
                 self.assertEqual(stderr[:len(log_line(caption, text))], log_line(caption, text))
@@ -316,12 +481,7 @@ class BadInputTest(LauncherTestCase):
 
         expected = row.cmdline if wine else row.args
         if expected is None:
-            if wine:
-                # Under Wine the started processes cannot be waited for from
-                # here, so a short bounded poll stands in for that.
-                self.assertFalse(folder.game_started(1.0), 'a game started')
-            else:
-                self.assertEqual(outcome.started, {}, 'something was started')
+            self.assertEqual(outcome.started, {}, 'something was started')
             return
         if wine:
             self.assertTrue(folder.game_started(30), 'the game did not start')
@@ -338,11 +498,26 @@ class BadInputTest(LauncherTestCase):
         self.assertEqual(values(record, 'arg'), expected)
         self.assertEqual(values(record, 'cwd'), [where])
         self.assertEqual(values(record, 'sid'), values(record, 'pid'))
+        if row.inherited_pipe:
+            self.assertEqual(outcome.details, 'the pipe ended')
         ignored = int(values(record, 'sigign')[0], 16)
-        for number in row.how.get('ignored', []):
+        for number in row.ignored:
             self.assertTrue(ignored & (1 << (number - 1)), '%s is not ignored' % number)
-        for number in row.how.get('default', [signal.SIGPIPE, signal.SIGCHLD]):
+        for number in row.default:
             self.assertFalse(ignored & (1 << (number - 1)), '%s is ignored' % number)
+
+    def check_screen(self, row, outcome, text):
+        """The real tool's box fits the screen, and its whole text, up to its
+        error code, can be read there."""
+        self.assertEqual(len(outcome.screens), 1, 'no box appeared')
+        (x, y, width, height), seen = outcome.screens[0]
+        # xmessage's box must fit even a 1024-pixel-wide screen.
+        screen_width = 1024 if row.screen == 'xmessage' else DISPLAY.width
+        self.assertTrue(0 <= x and x + width <= screen_width and 0 <= y and
+                        y + height <= DISPLAY.height,
+                        'the box (%d, %d, %d x %d) does not fit' % (x, y, width, height))
+        code = re.search(r'error \d+\)$', text).group(0)
+        self.assertEqual(unread(seen, text, code, row.required), [], seen)
 
 
 def add_rows():
@@ -354,16 +529,24 @@ def add_rows():
 
 
 def setUpModule():
-    global SESSION
+    global SESSION, DISPLAY, SCREENS
     if PLATFORM == 'wine':
         SESSION = WineSession(BUILD)
     else:
         become_subreaper()
+        DISPLAY = Xvfb()
+        HELPERS.add(DISPLAY.process.pid)
+        # Pictures of the real boxes, kept in the build for a look afterwards.
+        SCREENS = os.path.join(BUILD, 'screens')
+        shutil.rmtree(SCREENS, ignore_errors=True)
+        os.makedirs(SCREENS)
 
 
 def tearDownModule():
     if SESSION is not None:
         SESSION.close()
+    if DISPLAY is not None:
+        DISPLAY.stop()
 
 
 if __name__ == '__main__':

@@ -10,9 +10,10 @@ import sys
 import tempfile
 import unittest
 
-from launcher_harness import (COMMAND_MISSING, DialogStandIn, LauncherTestCase, Xvfb,
+from harness.display import Xvfb, wait_for_windows, xdotool
+from harness.launcher import (COMMAND_MISSING, DialogStandIn, LauncherTestCase,
                               become_subreaper, find_built, log_line, read_record, reap_children,
-                              run_detached, running_children, values, wait_for_windows, xdotool)
+                              run_detached, running_children, values)
 
 BUILD = None  # set from the command line
 GAME = None

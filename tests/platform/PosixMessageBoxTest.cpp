@@ -23,13 +23,17 @@ class PosixMessageBoxTest : public ::testing::Test {
   }
 
   enum Input { kIgnoresInput, kReadsInput };
-  void AddTool(const std::string& name, int status = 0, Input input = kIgnoresInput) {
+  // A stand-in that records its arguments, its LC_ALL and, when it reads its
+  // input, what it read; then ends with `status`.
+  std::string AddTool(const std::string& name, int status = 0, Input input = kIgnoresInput) {
     std::string record = tools_ / (name + ".args");
-    tools_.Write(name,
-                 "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" + record + "'\n" +
-                     (input == kReadsInput ? "/bin/cat > '" + record + ".stdin'\n" : "") + "exit " +
-                     std::to_string(status) + "\n",
-                 0755);
+    return tools_.Write(
+        name,
+        "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" + record + "'\n" +
+            "printf '%s' \"$LC_ALL\" > '" + record + ".lc_all'\n" +
+            (input == kReadsInput ? "/bin/cat > '" + record + ".stdin'\n" : "") + "exit " +
+            std::to_string(status) + "\n",
+        0755);
   }
   bool Ran(const std::string& tool) {
     return access((tools_ / (tool + ".args")).c_str(), F_OK) == 0;
@@ -57,47 +61,97 @@ class PosixMessageBoxTest : public ::testing::Test {
 };
 
 const char kText[] = "Debug : a \"quoted\" <b>bold</b> & back\\slash \\n -x";
+const std::string kFffd = "\xef\xbf\xbd";
+const std::string kZwsp = "\xe2\x80\x8b";
 
-TEST_F(PosixMessageBoxTest, ZenityGetsTheTextAndCaptionExactlyAndTheLineStillGoesToStandardError) {
+// zenity takes the text as it is, but for what is not UTF-8 and for places
+// to break a long run; the line on standard error comes first all the same.
+TEST_F(PosixMessageBoxTest, ZenityGetsTheTextAsValidUtf8WithPlacesToBreak) {
   AddTool("zenity");
   AddTool("kdialog");
-  EXPECT_EQ(Show(kText, "Quor \"vane\""), std::string("Quor \"vane\": ") + kText + "\n");
+  std::string text = std::string(kText) + " Spiele\xfc " + std::string(30, 'd');
+  EXPECT_EQ(Show(text, "Quor \"vane\"\xe9"),
+            "Quor \"vane\"" + kFffd + ": " + kText + " Spiele" + kFffd + " " + std::string(30, 'd') + "\n");
   EXPECT_EQ(Arguments("zenity"),
-            (std::vector<std::string>{"--error", "--title=Quor \"vane\"",
-                                      std::string("--text=") + kText, "--no-markup"}));
+            (std::vector<std::string>{
+                "--error", "--title=Quor \"vane\"" + kFffd,
+                std::string("--text=") + kText + " Spiele" + kFffd + " " + std::string(24, 'd') +
+                    kZwsp + std::string(6, 'd'),
+                "--no-markup"}));
   EXPECT_FALSE(Ran("kdialog"));
+
+  // A long text gets a wider box, so that it is not taller than the screen.
+  Show(std::string(700, 'w') + " words", "Quorvane");
+  EXPECT_EQ(Arguments("zenity").back(), "--width=1100");
 }
 
-TEST_F(PosixMessageBoxTest, KdialogGetsItsBackslashesDoubled) {
+TEST_F(PosixMessageBoxTest, KdialogGetsRichTextThatSaysExactlyTheText) {
   AddTool("kdialog");
-  Show("a\\b\\\\c", "");
+  Show("<h1>Big &amp; <s>\"x\"\n  two  \\n", "");
   EXPECT_EQ(Arguments("kdialog"),
-            (std::vector<std::string>{"--title", "", "--error", "a\\\\b\\\\\\\\c"}));
+            (std::vector<std::string>{"--title", "", "--error",
+                                      "<qt><p style=\"white-space:pre-wrap\">&lt;h1&gt;Big "
+                                      "&amp;amp; &lt;s&gt;&quot;x&quot;\n  two  \\\\n</p></qt>"}));
 }
 
-TEST_F(PosixMessageBoxTest, XmessageReadsTheTextFromStandardInput) {
+// xmessage never wraps: it gets the text wrapped, on standard input, and
+// draws UTF-8 in its international mode under a UTF-8 locale.
+TEST_F(PosixMessageBoxTest, XmessageReadsTheTextWrappedUnderAUtf8Locale) {
   AddTool("xmessage", 0, kReadsInput);
-  Show(kText, "Quorvane");
-  EXPECT_EQ(Arguments("xmessage"),
-            (std::vector<std::string>{"-title", "Quorvane", "-center", "-buttons", "OK:0",
-                                      "-default", "OK", "-file", "-"}));
-  EXPECT_EQ(ReadFile(tools_ / "xmessage.args.stdin"), kText);
+  const char* kLocales[][2] = {{"C", "C.UTF-8"}, {"de_DE.UTF-8", ""}, {"en_US.utf8", ""}};
+  for (const auto& locale : kLocales) {
+    setenv("LANG", locale[0], 1);
+    Show(std::string(kText) + " " + std::string(100, 'x'), "Quorvane");
+    EXPECT_EQ(Arguments("xmessage"),
+              (std::vector<std::string>{"-title", "Quorvane", "-center", "-buttons", "OK:0",
+                                        "-default", "OK", "-xrm", "*international: true", "-file",
+                                        "-"}));
+    EXPECT_EQ(ReadFile(tools_ / "xmessage.args.stdin"),
+              std::string(kText) + "\n" + std::string(90, 'x') + "\n" + std::string(10, 'x'));
+    EXPECT_EQ(ReadFile(tools_ / "xmessage.args.lc_all"), locale[1]) << locale[0];
+  }
+  unsetenv("LANG");
 }
 
-TEST_F(PosixMessageBoxTest, AToolThatCannotShowItsBoxGivesWayToTheNext) {
-  AddTool("zenity", 255);
-  AddTool("kdialog", 255);
-  AddTool("xmessage", 1, kReadsInput);  // 1: the box was closed
-  EXPECT_EQ(Show("text", "caption"), "caption: text\n");
-  EXPECT_TRUE(Ran("zenity"));
-  EXPECT_TRUE(Ran("kdialog"));
-  EXPECT_EQ(ReadFile(tools_ / "xmessage.args.stdin"), "text");
+// A tool that shows its box (ending with 0 for OK or 1 for closed) is the
+// one box; one that cannot (any other end) gives way to the next. Steam's
+// runtime points STEAM_ZENITY at the host's zenity, tried first.
+TEST_F(PosixMessageBoxTest, TheFirstToolThatShowsItsBoxIsTheOnlyOne) {
+  struct Case {
+    const char* steam;  // STEAM_ZENITY's tool, or null for none
+    int steam_status, zenity_status, kdialog_status;
+    std::vector<std::string> ran;
+  } cases[] = {
+      {nullptr, 0, 0, 0, {"zenity"}},
+      {nullptr, 0, 1, 0, {"zenity"}},
+      {nullptr, 0, 255, 1, {"zenity", "kdialog"}},
+      {nullptr, 0, 255, 255, {"zenity", "kdialog", "xmessage"}},
+      {"steam-zenity", 0, 0, 0, {"steam-zenity"}},
+      {"steam-zenity", 1, 0, 0, {"steam-zenity"}},
+      {"steam-zenity", 255, 0, 0, {"steam-zenity", "zenity"}},
+  };
+  for (const Case& c : cases) {
+    for (const char* tool : {"steam-zenity", "zenity", "kdialog", "xmessage"})
+      unlink((tools_ / (tool + std::string(".args"))).c_str());
+    AddTool("zenity", c.zenity_status);
+    AddTool("kdialog", c.kdialog_status);
+    AddTool("xmessage", 1, kReadsInput);
+    std::string steam = AddTool("steam-zenity", c.steam_status);
+    if (c.steam) setenv("STEAM_ZENITY", steam.c_str(), 1);
+    Show("text", "caption");
+    unsetenv("STEAM_ZENITY");
+    std::vector<std::string> ran;
+    for (const char* tool : {"steam-zenity", "zenity", "kdialog", "xmessage"})
+      if (Ran(tool)) ran.push_back(tool);
+    EXPECT_EQ(ran, c.ran) << (c.steam ? "steam " : "") << c.zenity_status << " " << c.kdialog_status;
+  }
 }
 
-TEST_F(PosixMessageBoxTest, WithoutADisplayOrAToolOnlyTheLineIsWritten) {
+TEST_F(PosixMessageBoxTest, WithoutADisplayOrAToolOnlyTheLineIsWrittenAndItCannotDriveATerminal) {
   EXPECT_EQ(Show("no tool", "Quorvane"), "Quorvane: no tool\n");
   EXPECT_EQ(Show("no caption", ""), "no caption\n");
-  EXPECT_EQ(Show("two\nlines\r\n", "Quor\nvane"), "Quor vane: two lines  \n");
+  EXPECT_EQ(Show("two\nlines\r\n", "Quor\nvane"), "Quor\\nvane: two\\nlines\\r\\n\n");
+  EXPECT_EQ(Show("/g/\x1b]0;owned\x07\x1b[2J\x7f", "Q"), "Q: /g/\\x1b]0;owned\\x07\\x1b[2J\\x7f\n");
   AddTool("zenity");
   unsetenv("DISPLAY");
   EXPECT_EQ(Show("no display", "Quorvane"), "Quorvane: no display\n");

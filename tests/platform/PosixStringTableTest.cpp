@@ -43,6 +43,30 @@ TEST(LoadStringTest, LooksUpTheLow16BitsOfTheIdAsWindowsDoes) {
   EXPECT_EQ(LoadStringA(&kModule, 0xFFFF0003u, buffer, sizeof buffer), 15);
 }
 
+// A cut leaves out a UTF-8 character that does not fit whole, so what is read
+// stays UTF-8; bytes that are not UTF-8 are cut where they fall.
+TEST(LoadStringTest, ACutNeverSplitsAUtf8Character) {
+  const std::string two = "\xc3\xa9", three = "\xe6\x97\xa5", four = "\xf0\x9f\x8e\xae";
+  struct Case {
+    std::string text;
+    int size;
+    std::string expected;
+  } cases[] = {
+      {"ab" + two, 4, "ab"},           {"ab" + two, 5, "ab" + two},
+      {"a" + three + "b", 3, "a"},     {"a" + three + "b", 4, "a"},
+      {"a" + three + "b", 5, "a" + three},
+      {"a" + four, 5, "a"},            {"abc\xa9\xa9", 5, "abc\xa9"},
+      {"ab\xfc\xfc", 4, "ab\xfc"},
+  };
+  for (const Case& c : cases) {
+    const StringEntry entries[] = {{3, c.text.c_str(), c.text.size()}};
+    const Module module = {entries, 1};
+    char buffer[16];
+    EXPECT_EQ(LoadStringA(&module, 3, buffer, c.size), static_cast<int>(c.expected.size()));
+    EXPECT_EQ(std::string(buffer), c.expected) << c.text << " " << c.size;
+  }
+}
+
 TEST(LoadStringTest, AnInnerNulIsCopiedWithTheRest) {
   char buffer[16];
   EXPECT_EQ(LoadStringA(&kModule, 4, buffer, sizeof buffer), 3);

@@ -11,9 +11,9 @@ import tempfile
 import time
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
-from launcher_harness import LauncherTestCase, find_built, read_record, values
-from wine_session import WineSession
+from harness.launcher import LauncherTestCase, find_built, read_record, values
+from harness.resources import version_block, wrestool
+from harness.wine import WineSession
 
 BUILD = None
 SESSION = None
@@ -83,21 +83,6 @@ def project_version():
         return re.search(r'^CMAKE_PROJECT_VERSION:STATIC=(.*)$', f.read(), re.M).group(1)
 
 
-def wrestool(exe, *selector, raw=True):
-    """A resource of `exe`: raw bytes, or for an icon group a whole .ico file."""
-    return subprocess.run(['wrestool', '-x', *(['--raw'] if raw else []), *selector, exe],
-                          capture_output=True, check=True).stdout
-
-
-def version_block(exe):
-    """The file and product versions of the fixed part of the version block."""
-    data = wrestool(exe, '--type=16')
-    fixed = data.index((0xFEEF04BD).to_bytes(4, 'little'))
-    words = [int.from_bytes(data[fixed + i:fixed + i + 4], 'little') for i in range(8, 24, 4)]
-    split = [[w >> 16, w & 0xFFFF] for w in words]
-    return split[0] + split[1], split[2] + split[3]
-
-
 class ExecutableTest(unittest.TestCase):
     """What a Windows user receives: resources and imports of the program."""
 
@@ -109,8 +94,9 @@ class ExecutableTest(unittest.TestCase):
 
     def test_version_is_the_projects_in_fixed_and_string_parts(self):
         version = project_version()
-        self.assertEqual(version, '1.0.0.2')
-        self.assertEqual(version_block(self.exe), ([1, 0, 0, 2], [1, 0, 0, 2]))
+        numbers = [int(n) for n in version.split('.')]
+        self.assertEqual(len(numbers), 4)
+        self.assertEqual(version_block(self.exe), (numbers, numbers))
         text = wrestool(self.exe, '--type=16').decode('utf-16-le', 'replace')
         for key, value in [('FileVersion', version), ('ProductVersion', version),
                            ('ProductName', 'Quorvane'),

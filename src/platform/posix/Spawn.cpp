@@ -4,6 +4,8 @@
 #include <spawn.h>
 #include <unistd.h>
 
+#include <cstring>
+
 extern char** environ;
 
 namespace {
@@ -54,11 +56,25 @@ int Spawn(pid_t* pid, const std::string& program, const std::vector<std::string>
     return error;
   }
 
+  char** environment = environ;
+  std::vector<char*> changed;
+  if (!options.environment.empty()) {
+    for (const std::string& entry : options.environment) changed.push_back(const_cast<char*>(entry.c_str()));
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+      bool replaced = false;
+      for (const std::string& own : options.environment)
+        replaced = replaced || strncmp(*entry, own.c_str(), own.find('=') + 1) == 0;
+      if (!replaced) changed.push_back(*entry);
+    }
+    changed.push_back(nullptr);
+    environment = changed.data();
+  }
+
   error = Prepare(options, &attributes, &actions);
   if (error == 0) {
     error = options.search_path
-                ? posix_spawnp(pid, program.c_str(), &actions, &attributes, argv.data(), environ)
-                : posix_spawn(pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+                ? posix_spawnp(pid, program.c_str(), &actions, &attributes, argv.data(), environment)
+                : posix_spawn(pid, program.c_str(), &actions, &attributes, argv.data(), environment);
   }
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);

@@ -19,6 +19,8 @@ struct SpawnOptions {
   int input = -1;
   // Give it no descriptor of ours but the standard three.
   bool standard_streams_only = false;
+  // NAME=VALUE entries that it gets in place of ours of that name.
+  std::vector<std::string> environment;
 };
 
 // Starts `program` with `arguments` and this process's environment and

@@ -14,8 +14,8 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
-from launcher_harness import Xvfb, find_built, xdotool
+from harness.display import Xvfb, xdotool
+from harness.launcher import find_built
 
 def find_wine():
     for candidate in ('/usr/lib/wine/wine64', shutil.which('wine64'), shutil.which('wine')):
@@ -113,6 +113,22 @@ class WineSession:
                 pass
             self.xvfb.stop()
         shutil.rmtree(self.root, ignore_errors=True)
+
+    def processes_with_environment(self, entry):
+        """The processes running now whose environment holds `entry`
+        ("NAME=value"), by pid, with their command lines."""
+        found = {}
+        wanted = entry.encode('utf-8', 'surrogateescape')
+        for pid in filter(str.isdigit, os.listdir('/proc')):
+            try:
+                with open('/proc/%s/environ' % pid, 'rb') as f:
+                    if wanted not in f.read().split(b'\0'):
+                        continue
+                with open('/proc/%s/cmdline' % pid, 'rb') as f:
+                    found[int(pid)] = f.read().replace(b'\0', b' ').decode('utf-8', 'replace')
+            except OSError:
+                continue
+        return found
 
     def windows_path(self, path):
         """The Windows name of a Linux path, through Wine's Z: drive."""

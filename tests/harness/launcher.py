@@ -43,9 +43,19 @@ def fill(template, **values):
     return template
 
 
+def program_token(command):
+    """The program a command line starts, by CreateProcess's rule, without
+    its quotes: what the system's texts name as %1."""
+    command = command.lstrip(' \t')
+    if command.startswith('"'):
+        return command[1:].split('"', 1)[0]
+    return re.split('[ \t]', command, 1)[0]
+
+
 def start_failure(command, folder, reason, code):
     """The failure text for a game that could not be started; folder None
-    for one that cannot be told."""
+    for one that cannot be told. %1 in `reason` names the program."""
+    reason = reason.replace('%1', program_token(command))
     if folder is None:
         return fill(EXPECTED['StartFailureUnknownFolder'], command=command, reason=reason,
                     code=str(code))
@@ -53,10 +63,28 @@ def start_failure(command, folder, reason, code):
                 code=str(code))
 
 
+def valid_utf8(text):
+    """`text` (with undecodable bytes as surrogates) as a dialog tool gets it:
+    each byte that is not UTF-8 as U+FFFD."""
+    return text.encode('utf-8', 'surrogateescape').decode('utf-8', 'replace')
+
+
 def log_line(caption, text):
-    """What the Linux launcher writes to standard error for a failure."""
-    line = (caption + ': ' if caption else '') + text
-    return re.sub('[\r\n]', ' ', line) + '\n'
+    """What the Linux launcher writes to standard error for a failure: one
+    line, its control characters escaped."""
+    line = valid_utf8((caption + ': ' if caption else '') + text)
+    named = {'\n': '\\n', '\r': '\\r', '\t': '\\t'}
+    out = []
+    for c in line:
+        if c in named:
+            out.append(named[c])
+        elif ord(c) < 0x20 or ord(c) == 0x7f:
+            out.append('\\x%02x' % ord(c))
+        elif 0x80 <= ord(c) <= 0x9f:
+            out.append('\\u%04x' % ord(c))
+        else:
+            out.append(c)
+    return ''.join(out) + '\n'
 
 
 def decode(data):
@@ -88,32 +116,52 @@ def become_subreaper():
         raise OSError(ctypes.get_errno(), 'prctl(PR_SET_CHILD_SUBREAPER)')
 
 
+# Children of this process that the launcher did not start (a display, say):
+# never waited for here.
+HELPERS = set()
+
+
+def children():
+    """This process's children that are not helpers: {pid: state letter}
+    ('Z' for one that has ended and awaits its wait)."""
+    found = {}
+    for pid in filter(str.isdigit, os.listdir('/proc')):
+        try:
+            with open('/proc/%s/stat' % pid) as f:
+                fields = f.read().rsplit(')', 1)[1].split()
+        except OSError:
+            continue
+        if int(fields[1]) == os.getpid() and int(pid) not in HELPERS:
+            found[int(pid)] = fields[0]
+    return found
+
+
 def running_children():
     """Whether a child of this process is still running (none has ended
     unwaited either): 'none', 'running' or 'ended'."""
-    try:
-        result = os.waitid(os.P_ALL, 0, os.WEXITED | os.WNOHANG | os.WNOWAIT)
-    except ChildProcessError:
+    states = children().values()
+    if not states:
         return 'none'
-    return 'running' if result is None else 'ended'
+    return 'ended' if 'Z' in states else 'running'
 
 
 def reap_children(safety_seconds=60):
-    """Waits for every child of this process to end; returns their exit
-    statuses by pid. The limit only keeps a broken test from hanging."""
+    """Waits for every child of this process but the helpers to end; returns
+    their exit statuses by pid. The limit only keeps a broken test from
+    hanging."""
     statuses = {}
     deadline = time.monotonic() + safety_seconds
     while True:
-        try:
-            pid, status = os.waitpid(-1, os.WNOHANG)
-        except ChildProcessError:
+        remaining = children()
+        if not remaining:
             return statuses
-        if pid:
-            statuses[pid] = status
-        elif time.monotonic() > deadline:
+        for pid in remaining:
+            done, status = os.waitpid(pid, os.WNOHANG)
+            if done:
+                statuses[pid] = status
+        if time.monotonic() > deadline:
             raise AssertionError('children still running: the game never ended')
-        else:
-            time.sleep(0.01)
+        time.sleep(0.01)
 
 
 class Gate:
@@ -130,61 +178,6 @@ class Gate:
 
     def close(self):
         os.close(self.fd)
-
-
-# --- Displays ---------------------------------------------------------------
-
-class Xvfb:
-    """A private X display: Xvfb on a free display number that it picks
-    itself, without TCP, stopped by its process id."""
-
-    def __init__(self):
-        read_fd, write_fd = os.pipe()
-        self.process = subprocess.Popen(
-            ['Xvfb', '-displayfd', str(write_fd), '-nolisten', 'tcp', '-screen', '0',
-             '1024x768x24'], pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        with os.fdopen(read_fd) as f:
-            number = f.readline().strip()
-        if not number:
-            self.stop()
-            raise RuntimeError('Xvfb did not start')
-        self.display = ':' + number
-
-    def stop(self):
-        self.process.send_signal(signal.SIGTERM)
-        self.process.wait(timeout=30)
-
-
-def unused_display():
-    """A display name with no X server behind it."""
-    for number in range(57, 400):
-        if not os.path.exists('/tmp/.X11-unix/X%d' % number) and \
-                not os.path.exists('/tmp/.X%d-lock' % number):
-            return ':%d' % number
-    raise RuntimeError('no unused display number')
-
-
-def xdotool(display, *args):
-    """Runs xdotool on `display`; returns what it printed ('' on a time-out)."""
-    try:
-        return subprocess.run(['xdotool', *args], env=dict(os.environ, DISPLAY=display),
-                              capture_output=True, text=True, timeout=10).stdout
-    except subprocess.TimeoutExpired:
-        return ''
-
-
-def wait_for_windows(display, name_pattern, safety_seconds=60):
-    """Waits until a visible window whose name matches appears; returns the
-    ids. The limit only keeps a broken test from hanging."""
-    deadline = time.monotonic() + safety_seconds
-    while time.monotonic() < deadline:
-        windows = xdotool(display, 'search', '--onlyvisible', '--name', name_pattern).split()
-        if windows:
-            return windows
-        time.sleep(0.05)
-    return []
 
 
 # --- Builds and folders -----------------------------------------------------
@@ -225,11 +218,17 @@ class DialogStandIn:
             return [decode(field) for field in f.read().split(b'\0')[:-1]]
 
     def boxes(self):
-        """(caption, text) of each box: it is called with --error --title=CAPTION
-        --text=TEXT --no-markup."""
-        args = self.arguments()
-        return [(args[i + 1][len('--title='):], args[i + 2][len('--text='):])
-                for i in range(0, len(args), 4)]
+        """(caption, text) of each box, from its --title= and --text=, without
+        the zero-width spaces that let a long path wrap."""
+        boxes = []
+        for argument in self.arguments():
+            if argument == '--error':
+                boxes.append(['', ''])
+            elif argument.startswith('--title='):
+                boxes[-1][0] = argument[len('--title='):]
+            elif argument.startswith('--text='):
+                boxes[-1][1] = argument[len('--text='):].replace('\u200b', '')
+        return [tuple(box) for box in boxes]
 
 
 class GameFolder:
@@ -276,14 +275,14 @@ class GameFolder:
         shutil.rmtree(self.root, ignore_errors=True)
 
 
-def run_detached(command, cwd, env, timeout=60, preexec_fn=None):
+def run_detached(command, cwd, env, timeout=60, preexec_fn=None, pass_fds=()):
     """Runs `command` to its end with its output in files, not pipes: a game
     that it starts inherits them, and a pipe would stay open while the game
     runs. Returns (exit code, stdout bytes, stderr bytes)."""
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
         code = subprocess.run(command, cwd=cwd, env=env, stdin=subprocess.DEVNULL,
                               stdout=out, stderr=err, timeout=timeout,
-                              preexec_fn=preexec_fn).returncode
+                              preexec_fn=preexec_fn, pass_fds=pass_fds).returncode
         out.seek(0)
         err.seek(0)
         return code, out.read(), err.read()

@@ -1,0 +1,131 @@
+#include "platform/posix/DialogTools.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/posix/DialogText.h"
+#include "platform/posix/Spawn.h"
+#include "platform/posix/WriteAll.h"
+
+namespace {
+
+// Runs a dialog tool, found on PATH unless named with a folder, and waits
+// until it ends. `input`, when not null, is fed to its standard input.
+// Returns whether the tool put up its box: it ran and ended with 0 or 1; any
+// other end means it could not.
+bool RunDialog(const std::vector<std::string>& arguments, const std::string* input,
+               SpawnOptions options = SpawnOptions()) {
+  int pipe_fds[2] = {-1, -1};
+  options.search_path = true;
+  options.standard_streams_only = true;
+  if (input != nullptr) {
+    // Close-on-exec, so the tool holds no copy of the write end and sees the
+    // end of its input when we close ours.
+    if (pipe2(pipe_fds, O_CLOEXEC) != 0) return false;
+    options.input = pipe_fds[0];
+  }
+  pid_t pid = 0;
+  int error = Spawn(&pid, arguments[0], arguments, options);
+  if (input != nullptr) {
+    close(pipe_fds[0]);
+    if (error == 0) WriteAll(pipe_fds[1], *input);
+    close(pipe_fds[1]);
+  }
+  if (error != 0) return false;
+
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 1);
+}
+
+// GTK wraps a label at word boundaries only, so a long folder or command
+// would stretch the box past the screen; a long text gets a wider box so that
+// it is not taller than the screen either.
+bool ShowWithZenity(const std::string& zenity, const std::string& text,
+                    const std::string& caption) {
+  std::string shaped = WithBreakOpportunities(text, 24);
+  std::vector<std::string> arguments = {zenity, "--error", "--title=" + caption,
+                                        "--text=" + shaped, "--no-markup"};
+  if (shaped.size() > 600) arguments.push_back("--width=1100");
+  return RunDialog(arguments, nullptr);
+}
+
+// Qt takes a text with a tag in it for rich text, and kdialog reads
+// backslash escapes. So the text goes as rich text that says exactly the
+// text: markup characters escaped, blanks and line breaks kept as they are,
+// backslashes doubled.
+bool ShowWithKdialog(const std::string& text, const std::string& caption) {
+  std::string rich = "<qt><p style=\"white-space:pre-wrap\">";
+  for (char c : WithBreakOpportunities(text, 24)) {
+    switch (c) {
+      case '<':
+        rich += "&lt;";
+        break;
+      case '>':
+        rich += "&gt;";
+        break;
+      case '&':
+        rich += "&amp;";
+        break;
+      case '"':
+        rich += "&quot;";
+        break;
+      case '\\':
+        rich += "\\\\";
+        break;
+      default:
+        rich += c;
+    }
+  }
+  rich += "</p></qt>";
+  return RunDialog({"kdialog", "--title", caption, "--error", rich}, nullptr);
+}
+
+// Whether the locale that programs started from here use reads UTF-8.
+bool LocaleIsUtf8() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = getenv(name);
+    if (value == nullptr || *value == '\0') continue;
+    std::string locale = value;
+    for (char& c : locale) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    return locale.find("utf-8") != std::string::npos || locale.find("utf8") != std::string::npos;
+  }
+  return false;
+}
+
+// xmessage never wraps, so the text comes wrapped to fit a small screen. It
+// reads its text from standard input as it is. Its international mode draws
+// UTF-8 with the X font sets, given a UTF-8 locale: C.UTF-8 when the
+// player's is not one.
+bool ShowWithXmessage(const std::string& text, const std::string& caption) {
+  std::string wrapped = Wrapped(text, 90);
+  SpawnOptions options;
+  if (!LocaleIsUtf8()) options.environment = {"LC_ALL=C.UTF-8"};
+  return RunDialog({"xmessage", "-title", caption, "-center", "-buttons", "OK:0", "-default", "OK",
+                    "-xrm", "*international: true", "-file", "-"},
+                   &wrapped, options);
+}
+
+}  // namespace
+
+bool ShowDialog(const std::string& text, const std::string& caption) {
+  // The tools refuse, or garble, what is not UTF-8.
+  std::string valid_text = ValidUtf8(text);
+  std::string valid_caption = ValidUtf8(caption);
+  const char* steam_zenity = getenv("STEAM_ZENITY");
+  if (steam_zenity != nullptr && *steam_zenity != '\0' &&
+      ShowWithZenity(steam_zenity, valid_text, valid_caption))
+    return true;
+  return ShowWithZenity("zenity", valid_text, valid_caption) ||
+         ShowWithKdialog(valid_text, valid_caption) ||
+         ShowWithXmessage(valid_text, valid_caption);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// Shows an error box with `text` under `caption` through the first dialog
+// tool that can: the program that STEAM_ZENITY names (Steam's runtime
+// containers have no zenity of their own and point it at the host's), then
+// zenity, kdialog and xmessage from PATH. Each tool gets the text in the form
+// that makes it show the whole text as written, inside the screen. Waits
+// until the box is dismissed. Returns whether a box was shown: a tool that
+// ends with 0 (OK) or 1 (closed) has shown it, and no other runs after it.
+bool ShowDialog(const std::string& text, const std::string& caption);
