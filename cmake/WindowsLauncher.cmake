@@ -20,7 +20,18 @@ function(add_launcher name)
   target_link_libraries(${name} PRIVATE launcher_core)
   # No timestamp in the PE header: the same sources give the same bytes.
   target_link_options(${name} PRIVATE -static -Wl,--gc-sections -Wl,--no-insert-timestamp -s)
+  # The resource compiler's own dependency scan misses the icon and the
+  # manifest, so every launcher names what its resources are made of. A
+  # source property holds in one directory only: set it where this launcher
+  # is, added to what other launchers there need.
+  set(texts ${PROJECT_SOURCE_DIR}/res/LauncherTexts.h)
+  if(arg_TEXTS)
+    list(APPEND texts ${arg_TEXTS}/LauncherTexts.h)
+  endif()
+  set_property(SOURCE ${PROJECT_SOURCE_DIR}/res/launcher.rc TARGET_DIRECTORY ${name}
+    APPEND PROPERTY OBJECT_DEPENDS ${texts}
+      ${PROJECT_SOURCE_DIR}/res/StringIds.h
+      ${PROJECT_SOURCE_DIR}/res/quorvane.ico
+      ${PROJECT_BINARY_DIR}/res/LauncherVersion.h
+      ${PROJECT_BINARY_DIR}/res/launcher.manifest)
 endfunction()
-
-set_source_files_properties(res/launcher.rc PROPERTIES OBJECT_DEPENDS
-  "${PROJECT_SOURCE_DIR}/res/LauncherTexts.h;${PROJECT_SOURCE_DIR}/res/quorvane.ico;${PROJECT_BINARY_DIR}/res/LauncherVersion.h;${PROJECT_BINARY_DIR}/res/launcher.manifest")

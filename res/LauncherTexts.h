@@ -1,4 +1,4 @@
-/* The launcher's two texts and their string ids.
+/* The launcher's two texts, with their string ids (StringIds.h).
  *
  * The one source of both texts on every platform: launcher.rc includes this
  * for the Windows string table, and the Linux build compiles the same macros
@@ -18,8 +18,7 @@
 #define QUORVANE_LAUNCHER_TEXTS_H
 
 /* String ids; the launcher reads these two and no other. */
-#define IDS_GAME_COMMAND 3
-#define IDS_ERROR_TITLE 4
+#include "StringIds.h"
 
 /* The command line that starts the game, relative to the current folder. */
 #define GAME_COMMAND_TEXT ".\\Quorvane"

@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
-# Runs the fuzz target for a bounded time (default 30 s), starting from the
-# seeds in fuzz/corpus/command-line. What it finds is kept under build/fuzz/,
-# never in the checkout. Exits non-zero on a crash.
+# Runs each fuzz target for a bounded time (default 30 s each), starting
+# from its seeds in fuzz/corpus/. What it finds is kept under build/fuzz/,
+# never in the checkout. Installs what it needs (Debian packages) when
+# missing. Exits non-zero on a crash.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/ensure-packages.sh
+ensure_packages cmake make clang libclang-rt-dev
 seconds=${1:-30}
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target CommandLineFuzzer -j"$(nproc)"
-found=build/fuzz/corpus/command-line
-mkdir -p "$found"
-echo "=== CommandLineFuzzer for ${seconds}s, seeds fuzz/corpus/command-line, new inputs in $found"
-# libFuzzer writes new inputs into the first corpus folder only.
-build/fuzz/fuzz/CommandLineFuzzer -max_total_time="$seconds" -timeout=10 -max_len=4096 \
-  -artifact_prefix=build/fuzz/CommandLineFuzzer- "$found" fuzz/corpus/command-line 2>&1 | tail -3
+cmake --build --preset fuzz -j"$(nproc)"
+# Each target from its seeds in fuzz/corpus/<name>; libFuzzer writes new
+# inputs into the first corpus folder only, which lies under build/.
+for target in CommandLineFuzzer:command-line DialogTextFuzzer:dialog-text; do
+  fuzzer=${target%%:*}
+  corpus=${target#*:}
+  found=build/fuzz/corpus/$corpus
+  mkdir -p "$found"
+  echo "=== $fuzzer for ${seconds}s, seeds fuzz/corpus/$corpus, new inputs in $found"
+  build/fuzz/fuzz/$fuzzer -max_total_time="$seconds" -timeout=10 -max_len=4096 \
+    -artifact_prefix=build/fuzz/$fuzzer- "$found" fuzz/corpus/$corpus 2>&1 | tail -3
+done

@@ -44,7 +44,7 @@ step cmake --workflow --preset windows-x64
 step cmake --workflow --preset windows-x86
 
 # Both builds hold the same texts; builds are reproducible; one version.
-step python3 tests/build/test_builds.py --host build/host --windows build/windows-x64
+step env PYTHONPATH=tests python3 tests/build/test_builds.py --host build/host --windows build/windows-x64
 
 after=$(checkout_state)
 if [ "$before" = "$after" ]; then

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <LauncherTexts.h>
+#include <StringIds.h>
 
 #include "platform/Platform.h"
 

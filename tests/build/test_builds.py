@@ -5,8 +5,9 @@
 - two clean builds of the same sources, in two folders whose names have
   blanks and characters beyond ASCII, give byte-identical executables for
   every preset that ships one;
-- the version is written once: changing it in project() changes the
-  version block and the manifest.
+- a build after a change rebuilds what the change reaches: a new version or
+  manifest every launcher, product and test ones; a new text only what
+  compiles the texts, never the core.
 
     test_builds.py --host build/host --windows build/windows-x64
 """
@@ -79,10 +80,10 @@ class StringTableTest(unittest.TestCase):
                     self.assertEqual(linux, {3: b'.\\Quorvane', 4: b'Quorvane'})
 
 
-def copy_sources(where):
+def copy_sources(where, with_tests=False):
     shutil.rmtree(where, ignore_errors=True)
     os.makedirs(where)
-    for name in SOURCES:
+    for name in SOURCES + (['tests'] if with_tests else []):
         source = os.path.join(ROOT, name)
         if os.path.isdir(source):
             shutil.copytree(source, os.path.join(where, name))
@@ -116,24 +117,63 @@ class ReproducibleBuildTest(unittest.TestCase):
                 self.assertEqual(digest(build(first, preset)), digest(build(second, preset)))
 
 
-class VersionTest(unittest.TestCase):
+def edit(path, old, new):
+    with open(path, encoding='utf-8') as f:
+        text = f.read()
+    changed = re.sub(old, new, text, count=1)
+    assert changed != text, 'nothing to change in %s' % path
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write(changed)
 
-    def test_the_version_in_project_reaches_every_place_that_shows_it(self):
-        source = copy_sources(os.path.join(WORK, 'version'))
-        cmakelists = os.path.join(source, 'CMakeLists.txt')
-        with open(cmakelists) as f:
-            text = f.read()
-        changed = re.sub(r'(project\(\w+ VERSION )[\d.]+', r'\g<1>2.3.4.5', text)
-        self.assertNotEqual(changed, text)
-        with open(cmakelists, 'w') as f:
-            f.write(changed)
-        exe = build(source, 'windows-x64')
-        self.assertEqual(version_block(exe), ([2, 3, 4, 5], [2, 3, 4, 5]))
-        strings = wrestool(exe, '--type=16').decode('utf-16-le', 'replace')
-        for key in ('FileVersion', 'ProductVersion'):
-            self.assertRegex(strings, key + r'\x00+2\.3\.4\.5\x00')
-        manifest = wrestool(exe, '--type=24', '--name=1').decode()
-        self.assertIn('name="Quorvane.Launcher" version="2.3.4.5"', manifest)
+
+def rebuild(source, preset):
+    """Builds every target of `preset` in `source` again; returns what the
+    build printed."""
+    return subprocess.run(['cmake', '--build', '--preset', preset], cwd=source, check=True,
+                          capture_output=True, text=True).stdout
+
+
+class IncrementalBuildTest(unittest.TestCase):
+    """A build after a change rebuilds exactly what the change reaches."""
+
+    def test_a_changed_version_or_manifest_reaches_every_launcher(self):
+        source = copy_sources(os.path.join(WORK, 'incremental-windows'), with_tests=True)
+        subprocess.run(['cmake', '--preset', 'windows-x64'], cwd=source, check=True,
+                       stdout=subprocess.DEVNULL)
+        rebuild(source, 'windows-x64')
+        build = os.path.join(source, 'build', 'windows-x64')
+        launchers = [os.path.join(build, 'QuorvaneLauncher.exe')] + [
+            os.path.join(build, 'tests', name) for name in os.listdir(os.path.join(build, 'tests'))
+            if re.fullmatch(r'Launcher\w+\.exe', name)]
+        self.assertGreater(len(launchers), 10)
+        # Each change on its own: a new version rebuilds the manifest too.
+        edit(os.path.join(source, 'res', 'launcher.manifest.in'), r'<assembly ',
+             '<!-- changed -->\n<assembly ')
+        rebuild(source, 'windows-x64')
+        for exe in launchers:
+            with self.subTest(os.path.basename(exe)):
+                manifest = wrestool(exe, '--type=24', '--name=1').decode()
+                self.assertIn('<!-- changed -->', manifest)
+        edit(os.path.join(source, 'CMakeLists.txt'), r'(project\(\w+ VERSION )[\d.]+',
+             r'\g<1>2.3.4.5')
+        rebuild(source, 'windows-x64')
+        for exe in launchers:
+            with self.subTest(os.path.basename(exe)):
+                self.assertEqual(version_block(exe), ([2, 3, 4, 5], [2, 3, 4, 5]))
+                strings = wrestool(exe, '--type=16').decode('utf-16-le', 'replace')
+                for key in ('FileVersion', 'ProductVersion'):
+                    self.assertRegex(strings, key + r'\x00+2\.3\.4\.5\x00')
+                manifest = wrestool(exe, '--type=24', '--name=1').decode()
+                self.assertIn('name="Quorvane.Launcher" version="2.3.4.5"', manifest)
+
+    def test_a_changed_text_rebuilds_only_what_compiles_the_texts(self):
+        source = copy_sources(os.path.join(WORK, 'incremental-release'))
+        build(source, 'release')
+        edit(os.path.join(source, 'res', 'LauncherTexts.h'), r'"Quorvane"', '"Quorvane!"')
+        output = rebuild(source, 'release')
+        compiled = re.findall(r'Building CXX object (\S+)', output)
+        self.assertEqual([path for path in compiled if 'OwnModule' not in path], [], output)
+        self.assertTrue(compiled, output)
 
 
 if __name__ == '__main__':

@@ -425,7 +425,10 @@ def run_wine(row, folder):
         os.mkdir(os.path.join(folder.path, 'bin'))
         exe = os.path.join(folder.path, 'bin', row.launcher + '.exe')
     shutil.copy(launcher_path(row.launcher + '.exe'), exe)
-    env = folder.env()
+    # A started game waits at its gate, so it is still there to be seen when
+    # the launcher has ended.
+    env = folder.env(gate=True)
+    env['STAND_IN_GATE'] = SESSION.windows_path(folder.gate.path)
     if row.no_display:
         env['DISPLAY'] = ''
     closed = row.closed_output
@@ -439,6 +442,7 @@ def run_wine(row, folder):
     # Wine's CreateProcess returns once the new process is there, so what
     # the launcher started is among the processes when it has ended.
     started = SESSION.processes_with_environment('STAND_IN_RECORD=' + folder.record)
+    folder.gate.release()
     return Outcome(result.code, boxes, started=started,
                    details='captions %r, trace:\n%s' % (result.captions, result.trace))
 
@@ -484,6 +488,7 @@ class BadInputTest(LauncherTestCase):
             self.assertEqual(outcome.started, {}, 'something was started')
             return
         if wine:
+            self.assertEqual(len(outcome.started), 1, outcome.started)
             self.assertTrue(folder.game_started(30), 'the game did not start')
         else:
             self.assertEqual(len(outcome.started), 1, outcome.started)

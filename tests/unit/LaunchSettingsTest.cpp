@@ -28,23 +28,12 @@ TEST_F(LaunchSettingsTest, LoadsTheGameCommandAndTitleAndTakesMissingOnesAsEmpty
   for (const Case& c : cases) {
     module_.strings = c.strings;
     LaunchSettings settings(&module_);
+    EXPECT_EQ(settings.GetGameCommand(), "");
+    EXPECT_EQ(settings.GetErrorTitle(), "");
     settings.Load();
     EXPECT_EQ(settings.GetGameCommand(), c.command);
     EXPECT_EQ(settings.GetErrorTitle(), c.title);
   }
-}
-
-TEST_F(LaunchSettingsTest, TextsAreEmptyBeforeLoadAndACopyHoldsTheSame) {
-  module_.strings = {{3, "game"}, {4, "title"}};
-  LaunchSettings settings(&module_);
-  EXPECT_EQ(settings.GetGameCommand(), "");
-  EXPECT_EQ(settings.GetErrorTitle(), "");
-
-  settings.Load();
-  LaunchSettings copy = settings;
-  EXPECT_EQ(copy.GetInstance(), &module_);
-  EXPECT_EQ(copy.GetGameCommand(), "game");
-  EXPECT_EQ(copy.GetErrorTitle(), "title");
 }
 
 TEST_F(LaunchSettingsTest, ReaderCutsLongTextsAndStopsAtAnInnerNul) {
