@@ -29,4 +29,8 @@ function(add_launcher name)
   if(QUORVANE_STATIC AND NOT arg_SHARED)
     target_link_options(${name} PRIVATE -static)
   endif()
+  # A release build is what ships, and what installs: stripped.
+  if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT arg_SHARED)
+    target_link_options(${name} PRIVATE -s)
+  endif()
 endfunction()

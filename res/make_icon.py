@@ -1,90 +1,136 @@
 #!/usr/bin/env python3
-"""Draws the launcher's icon, res/quorvane.ico: one 32x32 image of 256 colours.
+"""Draws the launcher's icons from one drawing, at each size on its own:
 
-A gold ring with a tail (a Q for Quorvane) on a deep blue disc, with soft
-edges. Run it again after changing the drawing: python3 res/make_icon.py
+- res/quorvane.ico, the Windows icon: 16, 20, 24, 32, 40, 48 and 64 pixels
+  as 32-bit images with alpha, and 256 stored as PNG;
+- res/icons/hicolor/<n>x<n>/apps/com.quorvane.Quorvane.png, the Linux
+  desktop's icons, 16 to 256 pixels.
+
+The drawing: a gold ring with a tail (a Q for Quorvane) on a deep blue disc.
+Each pixel is the average of 8 by 8 samples of the drawing at that size, so
+every size has its own sharp edges rather than a scaled bitmap's blur; at
+the smallest sizes the ring is kept at least 1.6 pixels wide.
+
+Run it again after changing the drawing: python3 res/make_icon.py
+With --out FOLDER it writes the same files under FOLDER instead of res/.
+The output depends on nothing but this script.
 """
 
+import argparse
 import math
 import os
 import struct
+import zlib
 
-SIZE = 32
+ICO_SIZES = [16, 20, 24, 32, 40, 48, 64, 256]
+HICOLOR_SIZES = [16, 24, 32, 48, 64, 128, 256]
+ICON_NAME = 'com.quorvane.Quorvane'
+SAMPLES = 8
 
 
-def shade(x, y):
-    """The colour of pixel (x, y), top-left origin, as (r, g, b, alpha 0..1)."""
-    cx = cy = (SIZE - 1) / 2
-    dx, dy = x - cx, y - cy
+def coverage(x, y, size):
+    """(disc, ink) at point (x, y) of an icon `size` pixels wide, each 0 or
+    1: inside the disc, and on the gold Q."""
+    unit = size / 32.0
+    c = size / 2.0
+    dx, dy = (x - c) / unit, (y - c) / unit    # in the 32-pixel drawing's units
     r = math.hypot(dx, dy)
-    disc = max(0.0, min(1.0, 15.5 - r))
-    if disc == 0:
-        return (0, 0, 0, 0.0)
-    # Background: blue, lighter towards the top left.
-    t = (dx + dy) / 44 + 0.5
-    bg = (int(20 + 30 * (1 - t)), int(40 + 50 * (1 - t)), int(110 + 80 * (1 - t)))
-    # The ring of the Q and its tail.
-    ring = max(0.0, 1.0 - abs(r - 8.5) / 2.2)
+    disc = r <= 15.5
+    half_width = max(1.1, 0.8 / unit)          # ring: never thinner than 1.6 px
+    ring = abs(r - 8.5) <= half_width
     tx, ty = dx - 5.5, dy - 5.5
     along = (tx + ty) / math.sqrt(2)
     across = (tx - ty) / math.sqrt(2)
-    tail = max(0.0, 1.0 - abs(across) / 1.6) if -3.5 < along < 4.5 else 0.0
-    ink = min(1.0, max(ring, tail))
+    tail = -3.5 < along < 4.5 and abs(across) <= half_width * 1.1
+    return disc, disc and (ring or tail)
+
+
+def pixel(px, py, size):
+    """The colour of pixel (px, py), top-left origin, as (r, g, b, a) bytes."""
+    disc_hits = ink_hits = 0
+    for sy in range(SAMPLES):
+        for sx in range(SAMPLES):
+            disc, ink = coverage(px + (sx + 0.5) / SAMPLES, py + (sy + 0.5) / SAMPLES, size)
+            disc_hits += disc
+            ink_hits += ink
+    if disc_hits == 0:
+        return (0, 0, 0, 0)
+    # Blue, lighter towards the top left.
+    t = (px + py) / (2.0 * size)
+    blue = (20 + 30 * (1 - t), 40 + 50 * (1 - t), 110 + 80 * (1 - t))
     gold = (250, 200, 60)
-    rgb = tuple(int(b * (1 - ink) + g * ink) for b, g in zip(bg, gold))
-    return rgb + (disc,)
+    ink = ink_hits / disc_hits
+    rgb = tuple(int(round(b * (1 - ink) + g * ink)) for b, g in zip(blue, gold))
+    return rgb + (int(round(255 * disc_hits / SAMPLES ** 2)),)
 
 
-def palette_index(rgb, palette):
-    """Nearest palette entry, adding the colour while there is room."""
-    if rgb in palette:
-        return palette.index(rgb)
-    if len(palette) < 256:
-        palette.append(rgb)
-        return len(palette) - 1
-    return min(range(len(palette)),
-               key=lambda i: sum((a - b) ** 2 for a, b in zip(palette[i], rgb)))
+def draw(size):
+    """Rows of (r, g, b, a) pixels, top to bottom."""
+    return [[pixel(x, y, size) for x in range(size)] for y in range(size)]
 
 
-def quantize(c):
-    return tuple(min(255, (v // 16) * 16 + 8) for v in c)
+def png(rows):
+    """A PNG file of RGBA rows, with no time or other varying chunk."""
+    size = len(rows)
+    raw = b''.join(b'\0' + bytes(v for p in row for v in p) for row in rows)
+
+    def chunk(kind, data):
+        return (struct.pack('>I', len(data)) + kind + data +
+                struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff))
+
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', size, size, 8, 6, 0, 0, 0))
+            + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+
+
+def dib(rows):
+    """A 32-bit icon image: BITMAPINFOHEADER, BGRA rows bottom-up, and the
+    AND mask (transparent where alpha is 0), rows padded to 4 bytes."""
+    size = len(rows)
+    pixels = b''.join(bytes((b, g, r, a)) for row in reversed(rows) for r, g, b, a in row)
+    stride = ((size + 31) // 32) * 4
+    mask = b''
+    for row in reversed(rows):
+        bits = bytearray(stride)
+        for x, (_, _, _, a) in enumerate(row):
+            if a == 0:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        mask += bytes(bits)
+    header = struct.pack('<IiiHHIIiiII', 40, size, size * 2, 1, 32, 0, len(pixels) + len(mask),
+                         0, 0, 0, 0)
+    return header + pixels + mask
+
+
+def ico(images):
+    """An .ico file of {size: image data}."""
+    entries, data = b'', b''
+    offset = 6 + 16 * len(images)
+    for size, image in sorted(images.items()):
+        side = 0 if size == 256 else size
+        entries += struct.pack('<BBBBHHII', side, side, 0, 0, 1, 32, len(image), offset + len(data))
+        data += image
+    return struct.pack('<HHH', 0, 1, len(images)) + entries + data
+
+
+def files():
+    """{path under res/: bytes} of every icon file."""
+    drawn = {size: draw(size) for size in sorted(set(ICO_SIZES) | set(HICOLOR_SIZES))}
+    out = {'quorvane.ico': ico({size: png(drawn[size]) if size == 256 else dib(drawn[size])
+                                for size in ICO_SIZES})}
+    for size in HICOLOR_SIZES:
+        out['icons/hicolor/%dx%d/apps/%s.png' % (size, size, ICON_NAME)] = png(drawn[size])
+    return out
 
 
 def main():
-    palette = [(0, 0, 0)]
-    pixels, mask = [], []
-    for y in range(SIZE):
-        row, mrow = [], []
-        for x in range(SIZE):
-            r, g, b, a = shade(x, y)
-            if a < 0.5:
-                row.append(0)
-                mrow.append(1)
-            else:
-                row.append(palette_index(quantize((r, g, b)), palette))
-                mrow.append(0)
-        pixels.append(row)
-        mask.append(mrow)
-    palette += [(0, 0, 0)] * (256 - len(palette))
-
-    # Bitmap rows go bottom-up; the AND mask rows are padded to 4 bytes.
-    xor = b''.join(bytes(row) for row in reversed(pixels))
-    and_mask = b''
-    for mrow in reversed(mask):
-        bits = 0
-        for bit in mrow:
-            bits = (bits << 1) | bit
-        and_mask += struct.pack('>I', bits)
-    header = struct.pack('<IiiHHIIiiII', 40, SIZE, SIZE * 2, 1, 8, 0,
-                         len(xor) + len(and_mask), 0, 0, 256, 0)
-    colours = b''.join(struct.pack('BBBB', b, g, r, 0) for r, g, b in palette)
-    image = header + colours + xor + and_mask
-    icon = struct.pack('<HHH', 0, 1, 1)
-    icon += struct.pack('<BBBBHHII', SIZE, SIZE, 0, 0, 1, 8, len(image), 6 + 16)
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'quorvane.ico')
-    with open(path, 'wb') as f:
-        f.write(icon + image)
-    print('wrote', path, len(icon + image), 'bytes')
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--out', default=os.path.dirname(os.path.abspath(__file__)))
+    folder = parser.parse_args().out
+    for name, data in files().items():
+        path = os.path.join(folder, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, 'wb') as f:
+            f.write(data)
+        print('wrote', path, len(data), 'bytes')
 
 
 if __name__ == '__main__':

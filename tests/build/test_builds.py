@@ -5,6 +5,13 @@
 - two clean builds of the same sources, in two folders whose names have
   blanks and characters beyond ASCII, give byte-identical executables for
   every preset that ships one;
+- the committed icons are what res/make_icon.py draws;
+- scripts/package.sh, run with the game's files and a throwaway signing
+  certificate in two copies of the sources, gives the same .deb, .tar.gz and
+  .zip from both; each holds the launcher and the game in its place; the
+  .deb passes lintian and the desktop validators, and its desktop entry,
+  started by gio, starts the game in its folder; the signature verifies,
+  comes off whole, and the signed program shows the same box under Wine;
 - a build after a change rebuilds what the change reaches: a new version or
   manifest every launcher, product and test ones; a new text only what
   compiles the texts, never the core.
@@ -19,16 +26,22 @@ import re
 import shutil
 import subprocess
 import sys
+import tarfile
+import tempfile
+import time
 import unittest
+import zipfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from harness.launcher import EXPECTED, start_failure
 from harness.resources import version_block, wrestool
+from harness.wine import WineSession
 
 HOST = None
 WINDOWS = None
 WORK = os.path.join(ROOT, 'build', 'build-checks')
 # What a build reads: the sources and the build description, nothing else.
-SOURCES = ['CMakeLists.txt', 'CMakePresets.json', 'cmake', 'res', 'src']
+SOURCES = ['CMakeLists.txt', 'CMakePresets.json', 'cmake', 'res', 'scripts', 'src']
 
 
 def linux_table(program):
@@ -174,6 +187,208 @@ class IncrementalBuildTest(unittest.TestCase):
         compiled = re.findall(r'Building CXX object (\S+)', output)
         self.assertEqual([path for path in compiled if 'OwnModule' not in path], [], output)
         self.assertTrue(compiled, output)
+
+
+class IconTest(unittest.TestCase):
+
+    def test_the_committed_icons_are_what_the_script_draws(self):
+        drawn = os.path.join(WORK, 'icons')
+        shutil.rmtree(drawn, ignore_errors=True)
+        subprocess.run([sys.executable, os.path.join(ROOT, 'res', 'make_icon.py'), '--out', drawn],
+                       check=True, stdout=subprocess.DEVNULL)
+        names = [os.path.relpath(os.path.join(folder, name), drawn)
+                 for folder, _, files in os.walk(drawn) for name in files]
+        self.assertEqual(len(names), 8)
+        for name in names:
+            with self.subTest(name):
+                self.assertEqual(digest(os.path.join(drawn, name)),
+                                 digest(os.path.join(ROOT, 'res', name)))
+
+
+def make_signing_certificate(folder):
+    """A throwaway certificate authority and a code-signing certificate that
+    it issued, as a PKCS#12 file with a password file. Returns (p12,
+    password file, CA certificate)."""
+    def openssl(*args):
+        subprocess.run(['openssl', *args], cwd=folder, check=True, capture_output=True)
+    with open(os.path.join(folder, 'password'), 'w') as f:
+        f.write('not a secret\n')
+    with open(os.path.join(folder, 'signing.ext'), 'w') as f:
+        f.write('basicConstraints=CA:FALSE\nkeyUsage=critical,digitalSignature\n'
+                'extendedKeyUsage=codeSigning\n')
+    openssl('req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-keyout', 'ca.key', '-out', 'ca.crt',
+            '-days', '30', '-subj', '/CN=Quorvane Test CA',
+            '-addext', 'basicConstraints=critical,CA:TRUE',
+            '-addext', 'keyUsage=critical,keyCertSign,cRLSign')
+    openssl('req', '-newkey', 'rsa:2048', '-nodes', '-keyout', 'signing.key', '-out', 'signing.csr',
+            '-subj', '/CN=Quorvane Studio')
+    openssl('x509', '-req', '-in', 'signing.csr', '-CA', 'ca.crt', '-CAkey', 'ca.key',
+            '-set_serial', '7', '-days', '30', '-extfile', 'signing.ext', '-out', 'signing.crt')
+    openssl('pkcs12', '-export', '-out', 'signing.p12', '-inkey', 'signing.key', '-in',
+            'signing.crt', '-certfile', 'ca.crt', '-passout', 'file:password')
+    return tuple(os.path.join(folder, name) for name in ('signing.p12', 'password', 'ca.crt'))
+
+
+def package(source, epoch, *definitions):
+    """Runs scripts/package.sh in `source`; returns {file name: path} of the
+    packages it made."""
+    env = dict(os.environ, SOURCE_DATE_EPOCH=str(epoch))
+    subprocess.run(['bash', 'scripts/package.sh', *definitions], cwd=source, env=env, check=True,
+                   stdout=subprocess.DEVNULL)
+    folder = os.path.join(source, 'build', 'packages')
+    return {name: os.path.join(folder, name) for name in os.listdir(folder)
+            if not name.endswith('.sha256')}
+
+
+class PackageTest(unittest.TestCase):
+    """scripts/package.sh as a studio runs it: with the game's files and a
+    signing certificate, from two copies of the sources."""
+
+    @classmethod
+    def setUpClass(cls):
+        work = os.path.join(WORK, 'packages')
+        shutil.rmtree(work, ignore_errors=True)
+        os.makedirs(work)
+        cls.p12, cls.password, cls.ca = make_signing_certificate(work)
+        # The studio's game: the stand-in game for both systems and a data file.
+        cls.game = os.path.join(work, 'game files')
+        os.makedirs(os.path.join(cls.game, 'data'))
+        # A game is shipped stripped, as the launcher is.
+        subprocess.run(['strip', '-o', os.path.join(cls.game, 'Quorvane'),
+                        os.path.join(HOST, 'tests', 'StandInGame')], check=True)
+        shutil.copy(os.path.join(WINDOWS, 'tests', 'StandInGame.exe'),
+                    os.path.join(cls.game, 'Quorvane.exe'))
+        with open(os.path.join(cls.game, 'data', 'level1.dat'), 'w') as f:
+            f.write('the first level\n')
+        # After the certificate: a signing time at which it is valid.
+        cls.epoch = int(time.time())
+        definitions = ['-DQUORVANE_GAME_DIR=' + cls.game, '-DQUORVANE_SIGN_PKCS12=' + cls.p12,
+                       '-DQUORVANE_SIGN_PASSWORD_FILE=' + cls.password]
+        cls.first = package(copy_sources(os.path.join(work, 'Studio S\u00e4pp', 'quorvane')),
+                            cls.epoch, *definitions)
+        cls.second = package(copy_sources(os.path.join(work, '\u5225\u306e\u5834\u6240', 'q 2')),
+                             cls.epoch, *definitions)
+        cls.version = project_version(HOST)
+        cls.deb = cls.first['quorvane_%s_amd64.deb' % cls.version]
+        cls.zip = cls.first['quorvane-%s-windows-x64.zip' % cls.version]
+        cls.tgz = cls.first['quorvane-%s-linux-x86_64.tar.gz' % cls.version]
+        cls.unsigned = os.path.join(os.path.dirname(os.path.dirname(cls.deb)), 'package-windows',
+                                    'QuorvaneLauncher.exe')
+        cls.signed = os.path.join(os.path.dirname(cls.unsigned), 'signed', 'QuorvaneLauncher.exe')
+
+    def test_both_copies_give_the_same_packages_named_with_the_full_version(self):
+        self.assertEqual(sorted(self.first), sorted([os.path.basename(p)
+                                                     for p in (self.deb, self.zip, self.tgz)]))
+        for name, path in self.first.items():
+            with self.subTest(name):
+                self.assertEqual(digest(path), digest(self.second[name]))
+        control = subprocess.run(['dpkg-deb', '-f', self.deb, 'Version', 'Depends'],
+                                 capture_output=True, text=True, check=True).stdout
+        self.assertIn('Version: %s\n' % self.version, control)
+        # The stand-in game is linked to the C library; the launcher to nothing.
+        self.assertRegex(control, r'Depends: libc6 ')
+
+    def test_each_package_holds_the_launcher_and_the_game_in_its_place(self):
+        with zipfile.ZipFile(self.zip) as z:
+            self.assertEqual(sorted(z.namelist()), ['Quorvane', 'Quorvane.exe',
+                                                    'QuorvaneLauncher.exe', 'data/',
+                                                    'data/level1.dat'])
+            self.assertEqual(z.read('QuorvaneLauncher.exe'), read(self.signed))
+        with tarfile.open(self.tgz) as t:
+            top = 'quorvane-%s-linux-x86_64/' % self.version
+            names = sorted(m.name for m in t.getmembers() if m.isfile())
+            self.assertEqual(names, [top + n for n in ('Quorvane', 'Quorvane.exe',
+                                                       'QuorvaneLauncher', 'data/level1.dat')])
+            launcher = t.extractfile(top + 'QuorvaneLauncher').read()
+        self.assertNotIn(b'.symtab', launcher, 'the launcher is not stripped')
+        listing = subprocess.run(['dpkg-deb', '-c', self.deb], capture_output=True, text=True,
+                                 check=True).stdout
+        for path in ('usr/lib/games/quorvane/QuorvaneLauncher', 'usr/lib/games/quorvane/Quorvane',
+                     'usr/lib/games/quorvane/data/level1.dat',
+                     'usr/share/applications/com.quorvane.Quorvane.desktop',
+                     'usr/share/metainfo/com.quorvane.Quorvane.metainfo.xml',
+                     'usr/share/doc/quorvane/copyright', 'usr/share/doc/quorvane/changelog.gz',
+                     *['usr/share/icons/hicolor/%dx%d/apps/com.quorvane.Quorvane.png' % (n, n)
+                       for n in (16, 24, 32, 48, 64, 128, 256)]):
+            self.assertIn('./' + path + '\n', listing)
+
+    def test_the_deb_passes_lintian_and_the_desktop_validators(self):
+        result = subprocess.run(['lintian', '--fail-on', 'error,warning', self.deb],
+                                capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        root = self.unpacked()
+        desktop = os.path.join(root, 'usr/share/applications/com.quorvane.Quorvane.desktop')
+        result = subprocess.run(['desktop-file-validate', desktop], capture_output=True, text=True)
+        self.assertEqual((result.returncode, result.stdout + result.stderr), (0, ''))
+        with open(desktop) as f:
+            entry = f.read()
+        for line in ('Exec=/usr/lib/games/quorvane/QuorvaneLauncher',
+                     'Path=/usr/lib/games/quorvane', 'Categories=Game;'):
+            self.assertIn(line + '\n', entry)
+        result = subprocess.run(['appstreamcli', 'validate', '--no-net', os.path.join(
+            root, 'usr/share/metainfo/com.quorvane.Quorvane.metainfo.xml')],
+            capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_a_desktop_launcher_starts_the_game_in_its_folder(self):
+        root = self.unpacked()
+        folder = os.path.join(root, 'usr/lib/games/quorvane')
+        with open(os.path.join(root, 'usr/share/applications/com.quorvane.Quorvane.desktop')) as f:
+            entry = f.read().replace('/usr/lib/games/quorvane', folder)
+        desktop = os.path.join(root, 'com.quorvane.Quorvane.desktop')
+        with open(desktop, 'w') as f:
+            f.write(entry)
+        record = os.path.join(root, 'record')
+        subprocess.run(['gio', 'launch', desktop], check=True, timeout=60,
+                       env=dict(os.environ, STAND_IN_RECORD=record))
+        # gio returns once it has started the launcher; the game's record is
+        # the event that says it ran.
+        deadline = time.monotonic() + 60
+        while not os.path.exists(record) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        fields = read(record).split(b'\0')
+        self.assertEqual(fields[fields.index(b'cwd') + 1].decode(), folder)
+        self.assertEqual(fields[fields.index(b'arg') + 1], b'.\\Quorvane')
+
+    def test_the_signature_verifies_comes_off_whole_and_the_box_is_the_same(self):
+        result = subprocess.run(['osslsigncode', 'verify', '-CAfile', self.ca, '-in', self.signed],
+                                capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        unsigned = os.path.join(os.path.dirname(self.signed), 'removed.exe')
+        if os.path.exists(unsigned):
+            os.remove(unsigned)
+        subprocess.run(['osslsigncode', 'remove-signature', '-in', self.signed, '-out', unsigned],
+                       check=True, capture_output=True)
+        self.assertEqual(read(unsigned), read(self.unsigned))
+        session = WineSession(WINDOWS)
+        try:
+            folder = tempfile.mkdtemp(prefix='quorvane-signed-')
+            exe = os.path.join(folder, 'QuorvaneLauncher.exe')
+            shutil.copy(self.signed, exe)
+            result = session.run(exe, folder)
+            self.assertEqual(result.code, 0)
+            self.assertEqual(result.texts, [start_failure('.\\Quorvane', session.windows_path(
+                folder), EXPECTED['WineError2'], 2)])
+            self.assertEqual(result.captions, ['Quorvane'])
+        finally:
+            session.close()
+            shutil.rmtree(folder, ignore_errors=True)
+
+    def unpacked(self):
+        root = tempfile.mkdtemp(prefix='quorvane-deb-')
+        self.addCleanup(shutil.rmtree, root, True)
+        subprocess.run(['dpkg-deb', '-x', self.deb, root], check=True)
+        return root
+
+
+def read(path):
+    with open(path, 'rb') as f:
+        return f.read()
+
+
+def project_version(build_dir):
+    with open(os.path.join(build_dir, 'CMakeCache.txt')) as f:
+        return re.search(r'^CMAKE_PROJECT_VERSION:STATIC=(.*)$', f.read(), re.M).group(1)
 
 
 if __name__ == '__main__':

@@ -161,13 +161,14 @@ class WineSession:
         return False
 
     def run(self, exe, folder, args=(), env=None, dismiss='Return', timeout=60,
-            closed_output=False):
+            closed_output=False, on_box=None):
         """Runs `exe` (a path inside `folder`) with `folder` as its current
         folder. Each box that appears is dismissed with the key `dismiss`;
         should it stay a few seconds more, its OK button is pressed. With
         `closed_output` the program starts with standard output and error
-        closed, and the trace (so the texts) is not seen. Returns a
-        RunResult."""
+        closed, and the trace (so the texts) is not seen. `on_box`, when
+        given, is called with each box's window before it is dismissed.
+        Returns a RunResult."""
         run_env = dict(self.env)
         run_env.update(env or {})
         run_env['WINEDEBUG'] = '-all,+msgbox'
@@ -190,6 +191,8 @@ class WineSession:
                     # trace line tells (when the trace can be seen at all).
                     if not closed_output and len(box_texts(read_all(err))) < len(captions):
                         continue
+                    if on_box is not None and window not in attempts:
+                        on_box(window)
                     if time.monotonic() - last_dismissed.get(window, 0) > 3:
                         if not self._dismiss(window, dismiss, attempts.get(window, 0)):
                             keys_lost += 1

@@ -5,6 +5,7 @@ import argparse
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -105,16 +106,22 @@ class ExecutableTest(unittest.TestCase):
         for key in ('FileDescription', 'CompanyName', 'LegalCopyright'):
             self.assertRegex(text, key + r'\x00+[^\x00]+\x00')
 
-    def test_icon_group_102_holds_one_32_by_32_image_of_256_colours(self):
-        with tempfile.NamedTemporaryFile(suffix='.ico') as icon:
-            icon.write(wrestool(self.exe, '--type=14', '--name=102', raw=False))
-            icon.flush()
-            listing = subprocess.run(['icotool', '-l', icon.name], capture_output=True,
-                                     text=True, check=True).stdout.split('\n')
-        images = [line for line in listing if line.strip()]
-        self.assertEqual(len(images), 1, listing)
-        self.assertIn('--width=32 --height=32 --bit-depth=8', images[0])
-        self.assertIn('--palette-size=256', images[0])
+    def test_icon_group_102_holds_every_size_with_alpha_and_256_as_png(self):
+        group = wrestool(self.exe, '--type=14', '--name=102')
+        count = struct.unpack_from('<H', group, 4)[0]
+        entries = [struct.unpack_from('<BBBBHHIH', group, 6 + 14 * i) for i in range(count)]
+        sizes = [width or 256 for width, *_ in entries]
+        self.assertEqual(sizes, [16, 20, 24, 32, 40, 48, 64, 256])
+        for width, height, colours, _, planes, bits, _, number in entries:
+            image = wrestool(self.exe, '--type=3', '--name=%d' % number)
+            with self.subTest(width or 256):
+                self.assertEqual(bits, 32)
+                if width == 0:
+                    self.assertEqual(image[:8], b'\x89PNG\r\n\x1a\n')
+                else:
+                    # A DIB of twice the height: the colours, then the mask.
+                    self.assertEqual(struct.unpack_from('<IiiHH', image),
+                                     (40, width, 2 * width, 1, 32))
 
     def test_manifest_asks_for_invoker_rights_utf8_common_controls_6_and_dpi_awareness(self):
         manifest = wrestool(self.exe, '--type=24', '--name=1').decode()

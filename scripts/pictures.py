@@ -1,0 +1,68 @@
+"""Takes the pictures of the error box for the README (scripts/pictures.sh
+runs it after building both launchers): the game is missing from a folder
+such as a player's, and each dialog tool shows why."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+
+from harness.display import Xvfb, screenshot, wait_for_windows, xdotool
+from harness.wine import WineSession
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+OUT = os.path.join(ROOT, 'docs', 'boxes')
+# A folder such as a player's, the same on every machine.
+FOLDER = '/tmp/quorvane-pictures/Games/Quorvane'
+
+
+def linux_box(display, tool):
+    """The box of the real `tool` for the Linux launcher, as a PNG."""
+    tools = tempfile.mkdtemp(prefix='quorvane-tool-')
+    try:
+        os.symlink(shutil.which(tool), os.path.join(tools, tool))
+        launcher = os.path.join(FOLDER, 'QuorvaneLauncher')
+        shutil.copy(os.path.join(ROOT, 'build', 'release', 'QuorvaneLauncher'), launcher)
+        env = dict(os.environ, DISPLAY=display.display, PATH=tools, LANG='C.UTF-8')
+        env.pop('WAYLAND_DISPLAY', None)
+        process = subprocess.Popen([launcher], cwd=FOLDER, env=env, stderr=subprocess.DEVNULL)
+        window = wait_for_windows(display.display, '^Quorvane', process=process)[0]
+        screenshot(display.display, window, os.path.join(OUT, tool + '.png'))
+        xdotool(display.display, 'windowfocus', '--sync', window)
+        xdotool(display.display, 'key', 'Return')
+        process.wait(timeout=60)
+    finally:
+        shutil.rmtree(tools)
+
+
+def wine_box():
+    build = os.path.join(ROOT, 'build', 'windows-x64')
+    session = WineSession(build)
+    try:
+        exe = os.path.join(FOLDER, 'QuorvaneLauncher.exe')
+        shutil.copy(os.path.join(build, 'QuorvaneLauncher.exe'), exe)
+        picture = os.path.join(OUT, 'wine.png')
+        session.run(exe, FOLDER, on_box=lambda window: screenshot(
+            session.env['DISPLAY'], window, picture))
+    finally:
+        session.close()
+
+
+def main():
+    shutil.rmtree('/tmp/quorvane-pictures', ignore_errors=True)
+    os.makedirs(FOLDER)
+    os.makedirs(OUT, exist_ok=True)
+    display = Xvfb()
+    try:
+        for tool in ('zenity', 'kdialog', 'xmessage'):
+            linux_box(display, tool)
+    finally:
+        display.stop()
+    wine_box()
+    shutil.rmtree('/tmp/quorvane-pictures', ignore_errors=True)
+    for name in sorted(os.listdir(OUT)):
+        print('wrote', os.path.join('docs', 'boxes', name))
+
+
+if __name__ == '__main__':
+    main()
