@@ -98,9 +98,8 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Quorvane Studio <support@quorvane.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Launcher of the game Quorvane")
 set(CPACK_PACKAGE_CHECKSUM SHA256)
-set(CPACK_QUORVANE_SOURCE_DATE_EPOCH ${QUORVANE_SOURCE_DATE_EPOCH})
-# Every file gets the fixed time before it is packed.
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/FixFileTimes.cmake)
+# CPack gives every file in an archive the time SOURCE_DATE_EPOCH names, so
+# that the same sources give the same archives; scripts/package.sh sets it.
 if(WIN32)
   if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
     set(arch x64)

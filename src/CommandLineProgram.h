@@ -8,8 +8,7 @@
 // (or the end), otherwise the program ends at the first blank or tab. Returns
 // it without its quotes. `rest`, when given, receives the offset at which the
 // arguments begin.
-inline std::string_view CommandLineProgram(std::string_view command_line,
-                                           size_t* rest = nullptr) {
+inline std::string_view CommandLineProgram(std::string_view command_line, size_t* rest = nullptr) {
   auto is_blank = [](char c) { return c == ' ' || c == '\t'; };
   size_t i = 0;
   while (i < command_line.size() && is_blank(command_line[i])) ++i;

@@ -10,9 +10,9 @@ std::string DescribeSystemError(DWORD code, const std::string& subject) {
   char buffer[2048] = {};
   // Language 0: the system's default. A named language fails outright where
   // the system has no text in it.
-  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ARGUMENT_ARRAY, nullptr,
-                                code, 0, buffer, sizeof buffer,
-                                reinterpret_cast<va_list*>(inserts));
+  DWORD length =
+      FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ARGUMENT_ARRAY, nullptr, code, 0,
+                     buffer, sizeof buffer, reinterpret_cast<va_list*>(inserts));
   std::string text(buffer, length < sizeof buffer ? length : 0);
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
     text.pop_back();

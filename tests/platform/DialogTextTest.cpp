@@ -11,19 +11,21 @@ TEST(DialogTextTest, AnyByteThatIsNotPartOfAWellFormedCharacterBecomesAReplaceme
   struct Case {
     std::string text, expected;
   } cases[] = {
-      {"Quorvan\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x8e\xae", "Quorvan\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x8e\xae"},
-      {"Spiele\xfc/x", "Spiele" + kFffd + "/x"},                 // Latin-1
-      {"cut \xe6\x97", "cut " + kFffd + kFffd},                  // a character cut short
-      {"\xc0\xaf", kFffd + kFffd},                               // overlong
-      {"\xed\xa0\x80", kFffd + kFffd + kFffd},                   // a surrogate
-      {"\xf4\x90\x80\x80", kFffd + kFffd + kFffd + kFffd},       // above U+10FFFF
+      {"Quorvan\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x8e\xae",
+       "Quorvan\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x8e\xae"},
+      {"Spiele\xfc/x", "Spiele" + kFffd + "/x"},            // Latin-1
+      {"cut \xe6\x97", "cut " + kFffd + kFffd},             // a character cut short
+      {"\xc0\xaf", kFffd + kFffd},                          // overlong
+      {"\xed\xa0\x80", kFffd + kFffd + kFffd},              // a surrogate
+      {"\xf4\x90\x80\x80", kFffd + kFffd + kFffd + kFffd},  // above U+10FFFF
       {std::string("in\0ner", 6), std::string("in\0ner", 6)},
   };
   for (const Case& c : cases) EXPECT_EQ(ValidUtf8(c.text), c.expected) << c.text;
 }
 
 TEST(DialogTextTest, ATerminalLineHasItsControlCharactersEscaped) {
-  EXPECT_EQ(TerminalSafe("a\x1b[31mred\x7f\n\tb\r\x01 \xc2\x9b" "c \xc3\xbc \xfc"),
+  EXPECT_EQ(TerminalSafe("a\x1b[31mred\x7f\n\tb\r\x01 \xc2\x9b"
+                         "c \xc3\xbc \xfc"),
             "a\\x1b[31mred\\x7f\\n\\tb\\r\\x01 \\u009bc \xc3\xbc " + kFffd);
 }
 
@@ -35,7 +37,8 @@ TEST(DialogTextTest, LongRunsGetPlacesToBreak) {
   } cases[] = {
       {"aaaaaaaaaa", 4, "aaaa" + kZwsp + "aaaa" + kZwsp + "aa"},
       {"ab/cdefg hijk", 3, "ab/cde" + kZwsp + "fg hij" + kZwsp + "k"},
-      {"\xe6\x97\xa5\xe6\x97\xa5\xe6\x97\xa5", 2, "\xe6\x97\xa5\xe6\x97\xa5" + kZwsp + "\xe6\x97\xa5"},
+      {"\xe6\x97\xa5\xe6\x97\xa5\xe6\x97\xa5", 2,
+       "\xe6\x97\xa5\xe6\x97\xa5" + kZwsp + "\xe6\x97\xa5"},
       {"short words stay", 8, "short words stay"},
   };
   for (const Case& c : cases) EXPECT_EQ(WithBreakOpportunities(c.text, c.run), c.expected);

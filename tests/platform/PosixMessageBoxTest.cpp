@@ -27,13 +27,12 @@ class PosixMessageBoxTest : public ::testing::Test {
   // input, what it read; then ends with `status`.
   std::string AddTool(const std::string& name, int status = 0, Input input = kIgnoresInput) {
     std::string record = tools_ / (name + ".args");
-    return tools_.Write(
-        name,
-        "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" + record + "'\n" +
-            "printf '%s' \"$LC_ALL\" > '" + record + ".lc_all'\n" +
-            (input == kReadsInput ? "/bin/cat > '" + record + ".stdin'\n" : "") + "exit " +
-            std::to_string(status) + "\n",
-        0755);
+    return tools_.Write(name,
+                        "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" + record +
+                            "'\n" + "printf '%s' \"$LC_ALL\" > '" + record + ".lc_all'\n" +
+                            (input == kReadsInput ? "/bin/cat > '" + record + ".stdin'\n" : "") +
+                            "exit " + std::to_string(status) + "\n",
+                        0755);
   }
   bool Ran(const std::string& tool) {
     return access((tools_ / (tool + ".args")).c_str(), F_OK) == 0;
@@ -70,14 +69,13 @@ TEST_F(PosixMessageBoxTest, ZenityGetsTheTextAsValidUtf8WithPlacesToBreak) {
   AddTool("zenity");
   AddTool("kdialog");
   std::string text = std::string(kText) + " Spiele\xfc " + std::string(30, 'd');
-  EXPECT_EQ(Show(text, "Quor \"vane\"\xe9"),
-            "Quor \"vane\"" + kFffd + ": " + kText + " Spiele" + kFffd + " " + std::string(30, 'd') + "\n");
+  EXPECT_EQ(Show(text, "Quor \"vane\"\xe9"), "Quor \"vane\"" + kFffd + ": " + kText + " Spiele" +
+                                                 kFffd + " " + std::string(30, 'd') + "\n");
   EXPECT_EQ(Arguments("zenity"),
-            (std::vector<std::string>{
-                "--error", "--title=Quor \"vane\"" + kFffd,
-                std::string("--text=") + kText + " Spiele" + kFffd + " " + std::string(24, 'd') +
-                    kZwsp + std::string(6, 'd'),
-                "--no-markup"}));
+            (std::vector<std::string>{"--error", "--title=Quor \"vane\"" + kFffd,
+                                      std::string("--text=") + kText + " Spiele" + kFffd + " " +
+                                          std::string(24, 'd') + kZwsp + std::string(6, 'd'),
+                                      "--no-markup"}));
   EXPECT_FALSE(Ran("kdialog"));
 
   // A long text gets a wider box, so that it is not taller than the screen.
@@ -102,10 +100,10 @@ TEST_F(PosixMessageBoxTest, XmessageReadsTheTextWrappedUnderAUtf8Locale) {
   for (const auto& locale : kLocales) {
     setenv("LANG", locale[0], 1);
     Show(std::string(kText) + " " + std::string(100, 'x'), "Quorvane");
-    EXPECT_EQ(Arguments("xmessage"),
-              (std::vector<std::string>{"-title", "Quorvane", "-center", "-buttons", "OK:0",
-                                        "-default", "OK", "-xrm", "*international: true", "-file",
-                                        "-"}));
+    EXPECT_EQ(
+        Arguments("xmessage"),
+        (std::vector<std::string>{"-title", "Quorvane", "-center", "-buttons", "OK:0", "-default",
+                                  "OK", "-xrm", "*international: true", "-file", "-"}));
     EXPECT_EQ(ReadFile(tools_ / "xmessage.args.stdin"),
               std::string(kText) + "\n" + std::string(90, 'x') + "\n" + std::string(10, 'x'));
     EXPECT_EQ(ReadFile(tools_ / "xmessage.args.lc_all"), locale[1]) << locale[0];
@@ -143,7 +141,8 @@ TEST_F(PosixMessageBoxTest, TheFirstToolThatShowsItsBoxIsTheOnlyOne) {
     std::vector<std::string> ran;
     for (const char* tool : {"steam-zenity", "zenity", "kdialog", "xmessage"})
       if (Ran(tool)) ran.push_back(tool);
-    EXPECT_EQ(ran, c.ran) << (c.steam ? "steam " : "") << c.zenity_status << " " << c.kdialog_status;
+    EXPECT_EQ(ran, c.ran) << (c.steam ? "steam " : "") << c.zenity_status << " "
+                          << c.kdialog_status;
   }
 }
 

@@ -77,9 +77,9 @@ class PosixProcessTest : public ::testing::Test {
     std::string program = SplitCommandLine(command)[0];
     DWORD_PTR inserts[] = {reinterpret_cast<DWORD_PTR>(program.c_str())};
     char text[1024];
-    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ARGUMENT_ARRAY,
-                                  nullptr, code, 0, text, sizeof text,
-                                  reinterpret_cast<va_list*>(inserts));
+    DWORD length =
+        FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ARGUMENT_ARRAY, nullptr, code, 0,
+                       text, sizeof text, reinterpret_cast<va_list*>(inserts));
     std::string description(text, length);
     return description.substr(0, description.find_last_not_of("\r\n") + 1);
   }
@@ -200,7 +200,9 @@ TEST_F(PosixProcessTest, TheGameKeepsChosenSignalDispositionsButNotSigpipeOrSigc
 // program headers: enough for the system to tell what it was built for.
 std::string ElfHeader(bool wide, int machine) {
   std::string header(wide ? 64 : 52, '\0');
-  header.replace(0, 4, "\x7f" "ELF");
+  header.replace(0, 4,
+                 "\x7f"
+                 "ELF");
   header[4] = wide ? 2 : 1;  // class
   header[5] = 1;             // little-endian
   header[6] = 1;             // version
@@ -248,8 +250,7 @@ TEST_F(PosixProcessTest, FailuresGiveWindowsErrorCodesAndSayWhatIsWrongWithTheFi
       {".\\not-executable", ERROR_ACCESS_DENIED,
        std::string(kLinuxError5) +
            " The file lacks the permission to be run (it is not marked executable)."},
-      {".\\text", ERROR_BAD_EXE_FORMAT,
-       ".\\text is not a program that this system can run."},
+      {".\\text", ERROR_BAD_EXE_FORMAT, ".\\text is not a program that this system can run."},
       {".\\empty", ERROR_BAD_EXE_FORMAT,
        ".\\empty is not a program that this system can run. The file is empty."},
       {"\"windows.exe\" -x", ERROR_BAD_EXE_FORMAT,
@@ -271,8 +272,8 @@ TEST_F(PosixProcessTest, FailuresGiveWindowsErrorCodesAndSayWhatIsWrongWithTheFi
            "interpreter \"/bin/sh\" with a carriage return at the end of the name. It must be "
            "saved with Unix line endings."},
       {".\\no-loader", ERROR_FILE_NOT_FOUND,
-       std::string(kLinuxError2) + " The file is a program for " + "@" + " that needs the loader \"" +
-           missing_loader + "\", which is not installed."},
+       std::string(kLinuxError2) + " The file is a program for " + "@" +
+           " that needs the loader \"" + missing_loader + "\", which is not installed."},
   };
   for (const Case& c : cases) {
     DWORD error = 0;

@@ -52,10 +52,13 @@ TEST(LoadStringTest, ACutNeverSplitsAUtf8Character) {
     int size;
     std::string expected;
   } cases[] = {
-      {"ab" + two, 4, "ab"},           {"ab" + two, 5, "ab" + two},
-      {"a" + three + "b", 3, "a"},     {"a" + three + "b", 4, "a"},
+      {"ab" + two, 4, "ab"},
+      {"ab" + two, 5, "ab" + two},
+      {"a" + three + "b", 3, "a"},
+      {"a" + three + "b", 4, "a"},
       {"a" + three + "b", 5, "a" + three},
-      {"a" + four, 5, "a"},            {"abc\xa9\xa9", 5, "abc\xa9"},
+      {"a" + four, 5, "a"},
+      {"abc\xa9\xa9", 5, "abc\xa9"},
       {"ab\xfc\xfc", 4, "ab\xfc"},
   };
   for (const Case& c : cases) {

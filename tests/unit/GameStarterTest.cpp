@@ -132,13 +132,13 @@ TEST_F(GameStarterTest, AGameThatCannotStartIsReportedWithTheFolderAndTheSystems
     Fake().current_directory_known = c.folder_known;
     Fake().current_directory = c.folder;
     FailStart(c.code, c.description);
-    std::vector<std::pair<std::string, std::string>> values = {
-        {"COMMAND", c.command}, {"FOLDER", c.folder}, {"REASON", c.reason},
-        {"CODE", std::to_string(c.code)}};
+    std::vector<std::pair<std::string, std::string>> values = {{"COMMAND", c.command},
+                                                               {"FOLDER", c.folder},
+                                                               {"REASON", c.reason},
+                                                               {"CODE", std::to_string(c.code)}};
     std::string expected =
         Fill(c.folder_known ? kStartFailureInFolder : kStartFailureUnknownFolder, values);
-    if (c.code & APPLICATION_ERROR_MASK)
-      expected.erase(expected.rfind(" (error "));
+    if (c.code & APPLICATION_ERROR_MASK) expected.erase(expected.rfind(" (error "));
     EXPECT_EQ(Run({{3, c.command}, {4, "Quorvane"}}), expected) << c.folder;
   }
 }

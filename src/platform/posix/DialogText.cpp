@@ -6,8 +6,8 @@
 
 namespace {
 
-const char kReplacement[] = "\xef\xbf\xbd";       // U+FFFD
-const char kZeroWidthSpace[] = "\xe2\x80\x8b";    // U+200B
+const char kReplacement[] = "\xef\xbf\xbd";     // U+FFFD
+const char kZeroWidthSpace[] = "\xe2\x80\x8b";  // U+200B
 
 // The length of the well-formed character at the start of `text`, or 0 when
 // its first byte does not begin one (RFC 3629: no overlong forms, no
@@ -50,7 +50,9 @@ std::vector<std::string_view> Characters(std::string_view text) {
 }
 
 uint32_t CodePoint(std::string_view character) {
-  auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(character[i])); };
+  auto byte = [&](size_t i) {
+    return static_cast<uint32_t>(static_cast<unsigned char>(character[i]));
+  };
   switch (character.size()) {
     case 2:
       return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);

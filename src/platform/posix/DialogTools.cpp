@@ -53,8 +53,8 @@ bool RunDialog(const std::vector<std::string>& arguments, const std::string* inp
 bool ShowWithZenity(const std::string& zenity, const std::string& text,
                     const std::string& caption) {
   std::string shaped = WithBreakOpportunities(text, 24);
-  std::vector<std::string> arguments = {zenity, "--error", "--title=" + caption,
-                                        "--text=" + shaped, "--no-markup"};
+  std::vector<std::string> arguments = {zenity, "--error", "--title=" + caption, "--text=" + shaped,
+                                        "--no-markup"};
   if (shaped.size() > 600) arguments.push_back("--width=1100");
   return RunDialog(arguments, nullptr);
 }
@@ -126,6 +126,5 @@ bool ShowDialog(const std::string& text, const std::string& caption) {
       ShowWithZenity(steam_zenity, valid_text, valid_caption))
     return true;
   return ShowWithZenity("zenity", valid_text, valid_caption) ||
-         ShowWithKdialog(valid_text, valid_caption) ||
-         ShowWithXmessage(valid_text, valid_caption);
+         ShowWithKdialog(valid_text, valid_caption) || ShowWithXmessage(valid_text, valid_caption);
 }

@@ -83,10 +83,10 @@ DWORD GetLastError() { return last_error; }
 
 DWORD FormatMessageA(DWORD flags, LPCVOID, DWORD message_id, DWORD, LPSTR buffer, DWORD size,
                      va_list* arguments) {
-  const DWORD_PTR* inserts = (flags & FORMAT_MESSAGE_ARGUMENT_ARRAY) != 0 &&
-                                     (flags & FORMAT_MESSAGE_IGNORE_INSERTS) == 0
-                                 ? reinterpret_cast<const DWORD_PTR*>(arguments)
-                                 : nullptr;
+  const DWORD_PTR* inserts =
+      (flags & FORMAT_MESSAGE_ARGUMENT_ARRAY) != 0 && (flags & FORMAT_MESSAGE_IGNORE_INSERTS) == 0
+          ? reinterpret_cast<const DWORD_PTR*>(arguments)
+          : nullptr;
   const char* windows = WindowsDescription(message_id);
   std::string text;
   if (windows != nullptr) {

@@ -14,8 +14,8 @@
 #include "platform/posix/Spawn.h"
 
 BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line, LPSECURITY_ATTRIBUTES,
-                    LPSECURITY_ATTRIBUTES, BOOL inherit_handles, DWORD, LPVOID, LPCSTR current_directory,
-                    LPSTARTUPINFOA, LPPROCESS_INFORMATION process_info) {
+                    LPSECURITY_ATTRIBUTES, BOOL inherit_handles, DWORD, LPVOID,
+                    LPCSTR current_directory, LPSTARTUPINFOA, LPPROCESS_INFORMATION process_info) {
   if (command_line == nullptr && application_name == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;

@@ -59,7 +59,8 @@ int Spawn(pid_t* pid, const std::string& program, const std::vector<std::string>
   char** environment = environ;
   std::vector<char*> changed;
   if (!options.environment.empty()) {
-    for (const std::string& entry : options.environment) changed.push_back(const_cast<char*>(entry.c_str()));
+    for (const std::string& entry : options.environment)
+      changed.push_back(const_cast<char*>(entry.c_str()));
     for (char** entry = environ; *entry != nullptr; ++entry) {
       bool replaced = false;
       for (const std::string& own : options.environment)
@@ -72,9 +73,10 @@ int Spawn(pid_t* pid, const std::string& program, const std::vector<std::string>
 
   error = Prepare(options, &attributes, &actions);
   if (error == 0) {
-    error = options.search_path
-                ? posix_spawnp(pid, program.c_str(), &actions, &attributes, argv.data(), environment)
-                : posix_spawn(pid, program.c_str(), &actions, &attributes, argv.data(), environment);
+    error =
+        options.search_path
+            ? posix_spawnp(pid, program.c_str(), &actions, &attributes, argv.data(), environment)
+            : posix_spawn(pid, program.c_str(), &actions, &attributes, argv.data(), environment);
   }
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
