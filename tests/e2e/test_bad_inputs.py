@@ -406,9 +406,11 @@ def run_linux_with_tools(row, folder, dialog_root):
                                    pass_fds=pipe[1:] if pipe else ())
     details = ''
     if pipe:
-        # The launcher has ended and the game waits at its gate: the pipe
-        # reads as ended only if the game holds no copy of its write end.
+        # The launcher has ended; once the game has written its record, it
+        # runs and waits at its gate. The pipe then reads as ended only if
+        # the game holds no copy of its write end.
         os.close(pipe[1])
+        folder.game_started(60)
         os.set_blocking(pipe[0], False)
         try:
             details = 'the pipe ended' if os.read(pipe[0], 1) == b'' else 'data'

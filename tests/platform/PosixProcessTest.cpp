@@ -63,6 +63,13 @@ class PosixProcessTest : public ::testing::Test {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
 
+  // Waits until the stand-in game has written its record, that is, until it
+  // runs. The limit only keeps a broken test from hanging.
+  void WaitForRecord() {
+    for (int i = 0; i < 60000 && access((folder_ / "record").c_str(), F_OK) != 0; ++i)
+      usleep(1000);
+  }
+
   // The values that the stand-in game recorded under `key`.
   std::vector<std::string> Record(const std::string& key) {
     std::vector<std::string> fields = SplitNul(ReadFile(folder_ / "record")), values;
@@ -136,8 +143,9 @@ TEST_F(PosixProcessTest, TheGameInheritsNoDescriptorButTheStandardThree) {
   pid_t pid = Start(".\\game");
   ASSERT_GT(pid, 0);
   close(fds[1]);
-  // The game is held at its gate; the pipe reads as ended only if it holds
-  // no copy of the write end.
+  // Once the game has written its record it runs, and is held at its gate;
+  // the pipe then reads as ended only if it holds no copy of the write end.
+  WaitForRecord();
   fcntl(fds[0], F_SETFL, O_NONBLOCK);
   char byte;
   EXPECT_EQ(read(fds[0], &byte, 1), 0) << "the game holds the pipe open";

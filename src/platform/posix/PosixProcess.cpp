@@ -21,15 +21,15 @@ BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line, LPSECURITY_ATTR
     return FALSE;
   }
   std::vector<std::string> arguments = SplitCommandLine(command_line ? command_line : "");
-  std::string token = application_name ? application_name : arguments[0];
-  if (application_name && !command_line) arguments[0] = token;
-  if (token.empty()) {
+  if (application_name && !command_line) arguments[0] = application_name;
+  std::string program = application_name ? application_name : arguments[0];
+  if (program.empty()) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return FALSE;
   }
 
   SpawnOptions options;
-  std::string program = ProgramPath(token, current_directory, &options.search_path);
+  ToProgramPath(&program, current_directory, &options.search_path);
   options.folder = current_directory;
   // Like a program started from a Windows GUI program, which belongs to no
   // console, the game belongs to no terminal of ours.

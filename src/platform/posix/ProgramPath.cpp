@@ -2,14 +2,16 @@
 
 #include <sys/stat.h>
 
-std::string ProgramPath(std::string token, const char* folder, bool* search_path) {
+void ToProgramPath(std::string* program, const char* folder, bool* search_path) {
   *search_path = false;
-  for (char& c : token)
+  for (char& c : *program)
     if (c == '\\') c = '/';
-  if (token.find('/') != std::string::npos) return token;
-  std::string local = std::string(folder ? folder : ".") + "/" + token;
+  if (program->find('/') != std::string::npos) return;
+  std::string local = std::string(folder ? folder : ".") + "/" + *program;
   struct stat status;
-  if (stat(local.c_str(), &status) == 0) return "./" + token;
-  *search_path = true;
-  return token;
+  if (stat(local.c_str(), &status) == 0) {
+    program->insert(0, "./");
+  } else {
+    *search_path = true;
+  }
 }

@@ -32,19 +32,46 @@ int Prepare(const SpawnOptions& options, posix_spawnattr_t* attributes,
     error = posix_spawn_file_actions_addchdir_np(actions, options.folder);
   if (error == 0 && options.input >= 0)
     error = posix_spawn_file_actions_adddup2(actions, options.input, STDIN_FILENO);
-  if (error == 0 && options.standard_streams_only)
+  // Marking this process's own descriptors close-on-exec costs one system
+  // call and no allocation, where a file action costs both; this process has
+  // no later use for them in a child. Kernels before 5.11 lack the flag, and
+  // the file action does it there.
+  if (error == 0 && options.standard_streams_only &&
+      close_range(STDERR_FILENO + 1, ~0u, CLOSE_RANGE_CLOEXEC) != 0)
     error = posix_spawn_file_actions_addclosefrom_np(actions, STDERR_FILENO + 1);
   return error;
+}
+
+// This process's environment with `options.environment`'s entries in place
+// of ours of their names, built in `entries`.
+char** Environment(const SpawnOptions& options, std::vector<char*>* entries) {
+  for (const std::string& entry : options.environment)
+    entries->push_back(const_cast<char*>(entry.c_str()));
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    bool replaced = false;
+    for (const std::string& own : options.environment)
+      replaced = replaced || strncmp(*entry, own.c_str(), own.find('=') + 1) == 0;
+    if (!replaced) entries->push_back(*entry);
+  }
+  entries->push_back(nullptr);
+  return entries->data();
 }
 
 }  // namespace
 
 int Spawn(pid_t* pid, const std::string& program, const std::vector<std::string>& arguments,
           const SpawnOptions& options) {
-  std::vector<char*> argv;
-  argv.reserve(arguments.size() + 1);
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
+  // A game's command has few arguments: their list then lives on the stack,
+  // and a start allocates nothing for it.
+  char* few[16];
+  std::vector<char*> many;
+  char** argv = few;
+  if (arguments.size() >= sizeof few / sizeof few[0]) {
+    many.resize(arguments.size() + 1);
+    argv = many.data();
+  }
+  for (size_t i = 0; i < arguments.size(); ++i) argv[i] = const_cast<char*>(arguments[i].c_str());
+  argv[arguments.size()] = nullptr;
 
   posix_spawnattr_t attributes;
   int error = posix_spawnattr_init(&attributes);
@@ -56,27 +83,15 @@ int Spawn(pid_t* pid, const std::string& program, const std::vector<std::string>
     return error;
   }
 
-  char** environment = environ;
   std::vector<char*> changed;
-  if (!options.environment.empty()) {
-    for (const std::string& entry : options.environment)
-      changed.push_back(const_cast<char*>(entry.c_str()));
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-      bool replaced = false;
-      for (const std::string& own : options.environment)
-        replaced = replaced || strncmp(*entry, own.c_str(), own.find('=') + 1) == 0;
-      if (!replaced) changed.push_back(*entry);
-    }
-    changed.push_back(nullptr);
-    environment = changed.data();
-  }
+  char** environment = options.environment.empty() ? environ : Environment(options, &changed);
 
   error = Prepare(options, &attributes, &actions);
   if (error == 0) {
     error =
         options.search_path
-            ? posix_spawnp(pid, program.c_str(), &actions, &attributes, argv.data(), environment)
-            : posix_spawn(pid, program.c_str(), &actions, &attributes, argv.data(), environment);
+            ? posix_spawnp(pid, program.c_str(), &actions, &attributes, argv, environment)
+            : posix_spawn(pid, program.c_str(), &actions, &attributes, argv, environment);
   }
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);

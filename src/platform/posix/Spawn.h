@@ -17,7 +17,8 @@ struct SpawnOptions {
   const char* folder = nullptr;
   // Give it this descriptor as standard input instead of ours.
   int input = -1;
-  // Give it no descriptor of ours but the standard three.
+  // Give it no descriptor of ours but the standard three. Ours are marked
+  // close-on-exec for this: none reaches a program this process starts later.
   bool standard_streams_only = false;
   // NAME=VALUE entries that it gets in place of ours of that name.
   std::vector<std::string> environment;

@@ -192,7 +192,8 @@ std::string ExplainStartFailure(DWORD code, const std::string& program) {
   if (code != ERROR_FILE_NOT_FOUND && code != ERROR_ACCESS_DENIED && code != ERROR_BAD_EXE_FORMAT)
     return "";
   bool search_path = false;
-  std::string path = ProgramPath(program, nullptr, &search_path);
+  std::string path = program;
+  ToProgramPath(&path, nullptr, &search_path);
   if (search_path) path = FindOnPath(path);
   struct stat status;
   if (path.empty() || stat(path.c_str(), &status) != 0) return "";
