@@ -10,7 +10,6 @@ import ctypes
 import os
 import re
 import shutil
-import signal
 import subprocess
 import tempfile
 import time
