@@ -9,15 +9,18 @@ import time
 class Xvfb:
     """A private X display: Xvfb on a free display number that it picks
     itself, without TCP, stopped by its process id. 1280 by 1024, a small
-    desktop screen, unless told otherwise."""
+    desktop screen, unless told otherwise. It does not reset when its last
+    client leaves (a tool that connects meanwhile would be refused), and its
+    keys do not repeat (a key held a moment too long under load must not
+    reach the next box)."""
 
     def __init__(self, width=1280, height=1024):
         self.width, self.height = width, height
         read_fd, write_fd = os.pipe()
         self.process = subprocess.Popen(
-            ['Xvfb', '-displayfd', str(write_fd), '-nolisten', 'tcp', '-screen', '0',
-             '%dx%dx24' % (width, height)], pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
+            ['Xvfb', '-displayfd', str(write_fd), '-nolisten', 'tcp', '-noreset', '-r',
+             '-screen', '0', '%dx%dx24' % (width, height)],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as f:
             number = f.readline().strip()
@@ -94,8 +97,11 @@ def read_text(path):
     times, as small dialog fonts need."""
     enlarged = subprocess.run(['convert', path, '-resize', '300%', '-colorspace', 'Gray',
                                'png:-'], capture_output=True, check=True, timeout=60).stdout
-    return subprocess.run(['tesseract', 'stdin', 'stdout'], input=enlarged, capture_output=True,
-                          check=True, timeout=120).stdout.decode('utf-8', 'replace')
+    # One block of text (--psm 6): the lines in their order, even beside an
+    # icon, so that a text wrapped before its code still reads to its end.
+    return subprocess.run(['tesseract', 'stdin', 'stdout', '--psm', '6'], input=enlarged,
+                          capture_output=True, check=True,
+                          timeout=120).stdout.decode('utf-8', 'replace')
 
 
 def unread(screen_text, expected, ending, required=()):
