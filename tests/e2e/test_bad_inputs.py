@@ -185,7 +185,7 @@ ROWS = [
         folder=b'Spiele\xfc\x1b]0;owned\x07', platforms=LINUX,
         box=('Quorvane', StartFailure(GAME, 2))),
     Row('a title cut inside a character loses that character', 'LauncherCutTitle',
-        platforms=LINUX, box=('T' * 253, COMMAND_MISSING)),
+        box=('T' * 253, COMMAND_MISSING)),
 
     # Real dialog tools on a real display: the whole text, as written, inside the screen.
     Row('zenity: a 254-byte command from a deep Steam folder fits the screen', 'LauncherLong254',
