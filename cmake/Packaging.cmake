@@ -13,27 +13,28 @@ set(QUORVANE_SIGN_PKCS12 "" CACHE FILEPATH
   "Windows: a PKCS#12 file with the code-signing certificate and key")
 set(QUORVANE_SIGN_PASSWORD_FILE "" CACHE FILEPATH "Windows: a file holding the key's password")
 
-# One time for everything that records one (signatures, archives, the
-# release date), so that the same sources give the same bytes:
-# SOURCE_DATE_EPOCH, else the time of the last commit.
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  set(epoch $ENV{SOURCE_DATE_EPOCH})
-else()
+# One time for everything that records one (the signature, the release
+# date), so that the same sources give the same bytes: SOURCE_DATE_EPOCH,
+# else the time of the last commit. It is set in the environment too, where
+# string(TIMESTAMP) reads it.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
   if(NOT epoch)
     set(epoch 0)
   endif()
+  set(ENV{SOURCE_DATE_EPOCH} ${epoch})
 endif()
-set(QUORVANE_SOURCE_DATE_EPOCH ${epoch} CACHE STRING "The time recorded in what is released")
 
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(data_permissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 if(QUORVANE_INSTALL_LAYOUT STREQUAL "system" AND NOT WIN32)
+  set(system_layout ON)
   set(launcher_folder lib/games/quorvane)
 else()
+  set(system_layout OFF)
   set(launcher_folder .)
 endif()
 
@@ -48,7 +49,7 @@ if(WIN32 AND QUORVANE_SIGN_PKCS12 AND QUORVANE_SIGN_PASSWORD_FILE)
     COMMAND ${CMAKE_COMMAND} -E rm -f ${signed}
     COMMAND ${OSSLSIGNCODE} sign -pkcs12 ${QUORVANE_SIGN_PKCS12}
             -readpass ${QUORVANE_SIGN_PASSWORD_FILE} -h sha256 -n Quorvane
-            -i https://quorvane.example/ -time ${QUORVANE_SOURCE_DATE_EPOCH}
+            -i https://quorvane.example/ -time $ENV{SOURCE_DATE_EPOCH}
             -in $<TARGET_FILE:QuorvaneLauncher> -out ${signed}
     DEPENDS QuorvaneLauncher ${QUORVANE_SIGN_PKCS12} ${QUORVANE_SIGN_PASSWORD_FILE}
     COMMENT "Signing QuorvaneLauncher.exe" VERBATIM)
@@ -62,7 +63,7 @@ if(QUORVANE_GAME_DIR)
   install(DIRECTORY ${QUORVANE_GAME_DIR}/ DESTINATION ${launcher_folder} USE_SOURCE_PERMISSIONS)
 endif()
 
-if(launcher_folder STREQUAL "lib/games/quorvane")
+if(system_layout)
   set(QUORVANE_INSTALL_FOLDER ${CMAKE_INSTALL_PREFIX}/${launcher_folder})
   string(TIMESTAMP QUORVANE_RELEASE_DATE "%Y-%m-%d" UTC)
   string(TIMESTAMP QUORVANE_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
@@ -100,6 +101,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Launcher of the game Quorvane")
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 # CPack gives every file in an archive the time SOURCE_DATE_EPOCH names, so
 # that the same sources give the same archives; scripts/package.sh sets it.
+# The launcher of a Release build, which the packages are made from, is
+# stripped when it is linked.
 if(WIN32)
   if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
     set(arch x64)
@@ -109,13 +112,11 @@ if(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME quorvane-${PROJECT_VERSION}-windows-${arch})
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
-elseif(launcher_folder STREQUAL ".")
+elseif(NOT system_layout)
   set(CPACK_GENERATOR TGZ)
   set(CPACK_PACKAGE_FILE_NAME quorvane-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})
-  set(CPACK_STRIP_FILES ON)
 else()
   set(CPACK_GENERATOR DEB)
-  set(CPACK_STRIP_FILES ON)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION games)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -7,7 +7,7 @@ import shutil
 import subprocess
 import tempfile
 
-from harness.display import Xvfb, screenshot, wait_for_windows, xdotool
+from harness.display import Xvfb, real_tool_alone, screenshot, take_box
 from harness.wine import WineSession
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -20,16 +20,14 @@ def linux_box(display, tool):
     """The box of the real `tool` for the Linux launcher, as a PNG."""
     tools = tempfile.mkdtemp(prefix='quorvane-tool-')
     try:
-        os.symlink(shutil.which(tool), os.path.join(tools, tool))
         launcher = os.path.join(FOLDER, 'QuorvaneLauncher')
         shutil.copy(os.path.join(ROOT, 'build', 'release', 'QuorvaneLauncher'), launcher)
-        env = dict(os.environ, DISPLAY=display.display, PATH=tools, LANG='C.UTF-8')
+        env = dict(os.environ, DISPLAY=display.display, PATH=real_tool_alone(tool, tools),
+                   LANG='C.UTF-8')
         env.pop('WAYLAND_DISPLAY', None)
         process = subprocess.Popen([launcher], cwd=FOLDER, env=env, stderr=subprocess.DEVNULL)
-        window = wait_for_windows(display.display, '^Quorvane', process=process)[0]
-        screenshot(display.display, window, os.path.join(OUT, tool + '.png'))
-        xdotool(display.display, 'windowfocus', '--sync', window)
-        xdotool(display.display, 'key', 'Return')
+        if take_box(display.display, 'Quorvane', process, os.path.join(OUT, tool + '.png')) is None:
+            raise RuntimeError('%s showed no box' % tool)
         process.wait(timeout=60)
     finally:
         shutil.rmtree(tools)

@@ -33,7 +33,7 @@ import unittest
 import zipfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from harness.launcher import EXPECTED, start_failure
+from harness.launcher import EXPECTED, project_version, start_failure
 from harness.resources import version_block, wrestool
 from harness.wine import WineSession
 
@@ -384,11 +384,6 @@ class PackageTest(unittest.TestCase):
 def read(path):
     with open(path, 'rb') as f:
         return f.read()
-
-
-def project_version(build_dir):
-    with open(os.path.join(build_dir, 'CMakeCache.txt')) as f:
-        return re.search(r'^CMAKE_PROJECT_VERSION:STATIC=(.*)$', f.read(), re.M).group(1)
 
 
 if __name__ == '__main__':

@@ -23,8 +23,8 @@ import tempfile
 import unittest
 from dataclasses import dataclass
 
-from harness.display import (Xvfb, read_text, screenshot, unread, unused_display,
-                             wait_for_windows, window_geometry, xdotool)
+from harness.display import (Xvfb, read_text, real_tool_alone, take_box, unread,
+                             unused_display)
 from harness.launcher import (COMMAND_MISSING, EXPECTED, TITLE_MISSING, DialogStandIn,
                               HELPERS, LauncherTestCase, become_subreaper, find_built, log_line,
                               read_record, reap_children, run_detached, start_failure,
@@ -322,27 +322,12 @@ def run_linux(row, folder):
         shutil.rmtree(dialog_root, ignore_errors=True)
 
 
-def real_tool_alone(tool, folder):
-    """A PATH on which the real `tool` is the only dialog tool."""
-    real = shutil.which(tool)
-    if real is None:
-        raise RuntimeError('%s is not installed' % tool)
-    os.symlink(real, os.path.join(folder, tool))
-    return folder
-
-
-def read_box(display, tool, caption, process):
-    """Waits for the box of the real `tool`, reads it, and dismisses it with
-    Return. Returns [(geometry, text read)], empty when no box appeared."""
-    windows = wait_for_windows(display.display, '^' + re.escape(caption), process=process)
-    screens = []
-    for window in windows[:1]:
-        picture = os.path.join(SCREENS, '%s-%d.png' % (tool, len(os.listdir(SCREENS))))
-        screenshot(display.display, window, picture)
-        screens.append((window_geometry(display.display, window), read_text(picture)))
-        xdotool(display.display, 'windowfocus', '--sync', window)
-        xdotool(display.display, 'key', 'Return')
-    return screens
+def read_box(tool, caption, process):
+    """Waits for the box of the real `tool`, reads it, and dismisses it.
+    Returns [(geometry, text read)], empty when no box appeared."""
+    picture = os.path.join(SCREENS, '%s-%d.png' % (tool, len(os.listdir(SCREENS))))
+    geometry = take_box(DISPLAY.display, caption, process, picture)
+    return [(geometry, read_text(picture))] if geometry else []
 
 
 def run_linux_with_tools(row, folder, dialog_root):
@@ -396,7 +381,7 @@ def run_linux_with_tools(row, folder, dialog_root):
         with tempfile.TemporaryFile() as err:
             process = subprocess.Popen(command, cwd=folder.path, env=env, stdin=subprocess.DEVNULL,
                                        stdout=subprocess.DEVNULL, stderr=err, preexec_fn=preexec)
-            screens = read_box(DISPLAY, row.screen, row.box[0], process)
+            screens = read_box(row.screen, row.box[0], process)
             code = process.wait(timeout=60)
             err.seek(0)
             stderr = err.read()

@@ -2,6 +2,7 @@
 
 import os
 import re
+import shutil
 import signal
 import subprocess
 import time
@@ -90,6 +91,31 @@ def screenshot(display, window, path, safety_seconds=30):
             return
         last = picture
         time.sleep(0.2)
+
+
+def real_tool_alone(tool, folder):
+    """A PATH on which the real `tool`, linked into `folder`, is the only
+    dialog tool."""
+    real = shutil.which(tool)
+    if real is None:
+        raise RuntimeError('%s is not installed' % tool)
+    os.symlink(real, os.path.join(folder, tool))
+    return folder
+
+
+def take_box(display, caption, process, picture):
+    """Waits for the box whose caption begins with `caption`, takes its
+    picture into the PNG `picture` once it is drawn, and dismisses it with
+    Return, as a player would. Returns its (x, y, width, height), or None
+    when `process` has ended without a box."""
+    windows = wait_for_windows(display, '^' + re.escape(caption), process=process)
+    if not windows:
+        return None
+    screenshot(display, windows[0], picture)
+    geometry = window_geometry(display, windows[0])
+    xdotool(display, 'windowfocus', '--sync', windows[0])
+    xdotool(display, 'key', 'Return')
+    return geometry
 
 
 def read_text(path):

@@ -189,6 +189,12 @@ def find_built(build_dir, name):
     raise FileNotFoundError(name)
 
 
+def project_version(build_dir):
+    """The version that project() gives, as the build at `build_dir` has it."""
+    with open(os.path.join(build_dir, 'CMakeCache.txt')) as f:
+        return re.search(r'^CMAKE_PROJECT_VERSION:STATIC=(.*)$', f.read(), re.M).group(1)
+
+
 class DialogStandIn:
     """A stand-in `zenity` in a folder of its own, to put first on PATH: it
     appends its arguments, NUL-terminated, to a file, once per box. With

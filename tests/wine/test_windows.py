@@ -11,7 +11,8 @@ import sys
 import time
 import unittest
 
-from harness.launcher import LauncherTestCase, find_built, read_record, values
+from harness.launcher import (LauncherTestCase, find_built, project_version, read_record,
+                              values)
 from harness.resources import version_block, wrestool
 from harness.wine import WineSession
 
@@ -78,11 +79,6 @@ def wait_for_file(path, safety_seconds=30):
     return True
 
 
-def project_version():
-    with open(os.path.join(BUILD, 'CMakeCache.txt')) as f:
-        return re.search(r'^CMAKE_PROJECT_VERSION:STATIC=(.*)$', f.read(), re.M).group(1)
-
-
 class ExecutableTest(unittest.TestCase):
     """What a Windows user receives: resources and imports of the program."""
 
@@ -93,7 +89,7 @@ class ExecutableTest(unittest.TestCase):
         cls.exe = built('QuorvaneLauncher.exe')
 
     def test_version_is_the_projects_in_fixed_and_string_parts(self):
-        version = project_version()
+        version = project_version(BUILD)
         numbers = [int(n) for n in version.split('.')]
         self.assertEqual(len(numbers), 4)
         self.assertEqual(version_block(self.exe), (numbers, numbers))
@@ -124,7 +120,7 @@ class ExecutableTest(unittest.TestCase):
 
     def test_manifest_asks_for_invoker_rights_utf8_common_controls_6_and_dpi_awareness(self):
         manifest = wrestool(self.exe, '--type=24', '--name=1').decode()
-        self.assertIn('version="%s"' % project_version(), manifest)
+        self.assertIn('version="%s"' % project_version(BUILD), manifest)
         self.assertRegex(manifest, r'<activeCodePage[^>]*>UTF-8</activeCodePage>')
         self.assertIn('level="asInvoker"', manifest)
         self.assertRegex(manifest, r'name="Microsoft.Windows.Common-Controls"\s+version="6.0.0.0"')

@@ -2,12 +2,6 @@
 
 #include "CommandLineProgram.h"
 
-namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-}  // namespace
-
 std::vector<std::string> SplitCommandLine(std::string_view command_line) {
   size_t rest = 0;
   std::string program(CommandLineProgram(command_line, &rest));
@@ -20,12 +14,12 @@ std::vector<std::string> SplitArguments(std::string_view text) {
   std::vector<std::string> arguments;
   size_t i = 0;
   while (true) {
-    while (i < text.size() && IsBlank(text[i])) ++i;
+    while (i < text.size() && IsCommandLineBlank(text[i])) ++i;
     if (i == text.size()) return arguments;
 
     std::string argument;
     bool quoted = false;
-    while (i < text.size() && (quoted || !IsBlank(text[i]))) {
+    while (i < text.size() && (quoted || !IsCommandLineBlank(text[i]))) {
       size_t backslashes = 0;
       while (i < text.size() && text[i] == '\\') {
         ++backslashes;
@@ -44,7 +38,7 @@ std::vector<std::string> SplitArguments(std::string_view text) {
         ++i;
       } else {
         argument.append(backslashes, '\\');
-        if (i < text.size() && (quoted || !IsBlank(text[i]))) argument += text[i++];
+        if (i < text.size() && (quoted || !IsCommandLineBlank(text[i]))) argument += text[i++];
       }
     }
     arguments.push_back(std::move(argument));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,7 +38,8 @@ size_t CharacterLength(std::string_view text) {
   return length;
 }
 
-// The characters of well-formed UTF-8 text, each as its bytes.
+// The characters of `text`, each as its bytes; a byte that is not part of a
+// well-formed character stands alone.
 std::vector<std::string_view> Characters(std::string_view text) {
   std::vector<std::string_view> characters;
   for (size_t i = 0; i < text.size();) {
@@ -47,6 +49,11 @@ std::vector<std::string_view> Characters(std::string_view text) {
     i += length;
   }
   return characters;
+}
+
+// Whether `character`, one of Characters(), is a byte that is not UTF-8.
+bool IsInvalid(std::string_view character) {
+  return character.size() == 1 && static_cast<unsigned char>(character[0]) >= 0x80;
 }
 
 uint32_t CodePoint(std::string_view character) {
@@ -83,27 +90,32 @@ bool BreaksAfter(std::string_view character) {
   return IsBlank(character) || character == "/" || character == "\\" || character == "-";
 }
 
+// Where to end the line of the characters from `at`, of which `fit` fit:
+// at the last blank within reach, which is dropped; else after the last
+// folder separator; else after all that fit. Returns how many characters the
+// line holds and how many it uses up.
+std::pair<size_t, size_t> LineBreak(const std::vector<std::string_view>& line, size_t at,
+                                    size_t fit) {
+  for (size_t i = fit; i > 0; --i)
+    if (at + i < line.size() && IsBlank(line[at + i])) return {i, i + 1};
+  for (size_t i = fit; i > 1; --i)
+    if (BreaksAfter(line[at + i - 1])) return {i, i};
+  return {fit, fit};
+}
+
 }  // namespace
 
 std::string ValidUtf8(std::string_view text) {
   std::string valid;
-  for (size_t i = 0; i < text.size();) {
-    size_t length = CharacterLength(text.substr(i));
-    if (length == 0) {
-      valid += kReplacement;
-      ++i;
-    } else {
-      valid.append(text.substr(i, length));
-      i += length;
-    }
-  }
+  for (std::string_view character : Characters(text))
+    valid.append(IsInvalid(character) ? kReplacement : character);
   return valid;
 }
 
 std::string TerminalSafe(std::string_view text) {
-  std::string safe, valid = ValidUtf8(text);
-  for (std::string_view character : Characters(valid)) {
-    uint32_t c = CodePoint(character);
+  std::string safe;
+  for (std::string_view character : Characters(text)) {
+    uint32_t c = IsInvalid(character) ? 0xFFFD : CodePoint(character);
     char escape[8];
     if (c == '\n') {
       safe += "\\n";
@@ -118,7 +130,7 @@ std::string TerminalSafe(std::string_view text) {
       snprintf(escape, sizeof escape, "\\u%04x", c);
       safe += escape;
     } else {
-      safe.append(character);
+      safe.append(IsInvalid(character) ? kReplacement : character);
     }
   }
   return safe;
@@ -153,23 +165,7 @@ std::string Wrapped(std::string_view text, size_t columns) {
         width += Columns(line[at + fit++]);
       if (at + fit == line.size()) break;
       if (fit == 0) fit = 1;
-      // The last blank within reach (dropped), else the last separator.
-      size_t cut = fit, next = fit;
-      for (size_t i = fit; i > 0; --i) {
-        if (IsBlank(line[at + i])) {
-          cut = i;
-          next = i + 1;
-          break;
-        }
-      }
-      if (cut == fit && next == fit) {
-        for (size_t i = fit; i > 1; --i) {
-          if (BreaksAfter(line[at + i - 1])) {
-            cut = next = i;
-            break;
-          }
-        }
-      }
+      auto [cut, next] = LineBreak(line, at, fit);
       for (size_t i = 0; i < cut; ++i) wrapped.append(line[at + i]);
       wrapped += '\n';
       at += next;

@@ -20,7 +20,7 @@ int LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size) {
     if (length < entry.length) {
       size_t kept = length;
       while (kept > 0 && length - kept < 3 && (entry.text[kept] & 0xC0) == 0x80) --kept;
-      if ((entry.text[kept] & 0xC0) == 0xC0 || kept == length) length = kept;
+      if ((entry.text[kept] & 0xC0) == 0xC0) length = kept;
     }
     memcpy(buffer, entry.text, length);
     buffer[length] = '\0';

@@ -88,10 +88,9 @@ int Spawn(pid_t* pid, const std::string& program, const std::vector<std::string>
 
   error = Prepare(options, &attributes, &actions);
   if (error == 0) {
-    error =
-        options.search_path
-            ? posix_spawnp(pid, program.c_str(), &actions, &attributes, argv, environment)
-            : posix_spawn(pid, program.c_str(), &actions, &attributes, argv, environment);
+    error = options.search_path
+                ? posix_spawnp(pid, program.c_str(), &actions, &attributes, argv, environment)
+                : posix_spawn(pid, program.c_str(), &actions, &attributes, argv, environment);
   }
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);

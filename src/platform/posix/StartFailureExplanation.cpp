@@ -73,11 +73,7 @@ uint64_t Number(const std::string& data, size_t offset, size_t size, bool big_en
 ElfProgram ReadElf(const File& file) {
   ElfProgram elf;
   std::string header = file.Read(0, 64);
-  if (header.compare(0, 4,
-                     "\x7f"
-                     "ELF") != 0 ||
-      header.size() < 52)
-    return elf;
+  if (header.size() < 52 || header.compare(0, 4, "\177ELF") != 0) return elf;
   elf.is_elf = true;
   elf.wide = header[4] == 2;
   bool big = header[5] == 2;
