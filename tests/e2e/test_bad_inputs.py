@@ -79,7 +79,8 @@ class Row:
     dismiss: the key that dismisses the box under Wine.
     screen: a real dialog tool ('zenity', 'kdialog' or 'xmessage') that
       shows the box on a 1280 by 1024 display, where it must fit and be read;
-      `required`: fragments that must be read there as written.
+      `required`: fragments that must be read there as written; `locale`:
+      the player's LANG, with no LC_ALL or LC_CTYPE.
     The rest say how the launcher is started: from another folder, from a
     deleted one or from one deeper than 4,096 bytes, with no display or one
     with no server behind it, with its output closed, on a terminal that
@@ -99,6 +100,7 @@ class Row:
     platforms: tuple = ('linux', 'wine')
     screen: str = None
     required: tuple = ()
+    locale: str = None
     other_folder: bool = False
     deleted_folder: bool = False
     deep_folder: bool = False
@@ -193,6 +195,9 @@ ROWS = [
         box=('Quorvane', StartFailure(GAME + ' ' + 'a' * 243, 2))),
     Row('zenity: a folder name that is not UTF-8 still gets its box', game='missing',
         folder=b'Spiele\xfc', screen='zenity', platforms=LINUX,
+        box=('Quorvane', StartFailure(GAME, 2)), required=('Spiele',)),
+    Row('zenity: a player whose locale is not UTF-8 still gets the box', game='missing',
+        folder='Spiele \u00fc', screen='zenity', locale='C', platforms=LINUX,
         box=('Quorvane', StartFailure(GAME, 2)), required=('Spiele',)),
     Row('kdialog: a folder named like markup shows as written', game='missing',
         folder='<h1>Big &amp; <s>Struck', screen='kdialog', platforms=LINUX,
@@ -345,6 +350,10 @@ def run_linux_with_tools(row, folder, dialog_root):
     if row.screen:
         env['DISPLAY'] = DISPLAY.display
         env['PATH'] = real_tool_alone(row.screen, dialog_root)
+    if row.locale is not None:
+        env['LANG'] = row.locale
+        env.pop('LC_ALL', None)
+        env.pop('LC_CTYPE', None)
 
     launcher = os.path.join(folder.path, 'QuorvaneLauncher')
     if row.other_folder:

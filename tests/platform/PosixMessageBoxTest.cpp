@@ -93,20 +93,32 @@ TEST_F(PosixMessageBoxTest, KdialogGetsRichTextThatSaysExactlyTheText) {
 }
 
 // xmessage never wraps: it gets the text wrapped, on standard input, and
-// draws UTF-8 in its international mode under a UTF-8 locale.
-TEST_F(PosixMessageBoxTest, XmessageReadsTheTextWrappedUnderAUtf8Locale) {
+// draws UTF-8 in its international mode.
+TEST_F(PosixMessageBoxTest, XmessageReadsTheTextWrapped) {
   AddTool("xmessage", 0, kReadsInput);
-  const char* kLocales[][2] = {{"C", "C.UTF-8"}, {"de_DE.UTF-8", ""}, {"en_US.utf8", ""}};
-  for (const auto& locale : kLocales) {
-    setenv("LANG", locale[0], 1);
-    Show(std::string(kText) + " " + std::string(100, 'x'), "Quorvane");
-    EXPECT_EQ(
-        Arguments("xmessage"),
-        (std::vector<std::string>{"-title", "Quorvane", "-center", "-buttons", "OK:0", "-default",
-                                  "OK", "-xrm", "*international: true", "-file", "-"}));
-    EXPECT_EQ(ReadFile(tools_ / "xmessage.args.stdin"),
-              std::string(kText) + "\n" + std::string(90, 'x') + "\n" + std::string(10, 'x'));
-    EXPECT_EQ(ReadFile(tools_ / "xmessage.args.lc_all"), locale[1]) << locale[0];
+  Show(std::string(kText) + " " + std::string(100, 'x'), "Quorvane");
+  EXPECT_EQ(Arguments("xmessage"),
+            (std::vector<std::string>{"-title", "Quorvane", "-center", "-buttons", "OK:0",
+                                      "-default", "OK", "-xrm", "*international: true", "-file",
+                                      "-"}));
+  EXPECT_EQ(ReadFile(tools_ / "xmessage.args.stdin"),
+            std::string(kText) + "\n" + std::string(90, 'x') + "\n" + std::string(10, 'x'));
+}
+
+// The text is UTF-8: under a locale that is not, zenity would refuse it and
+// xmessage garble it, so every tool then runs under C.UTF-8.
+TEST_F(PosixMessageBoxTest, EveryToolRunsUnderAUtf8Locale) {
+  const char* kLocales[][2] = {{"C", "C.UTF-8"}, {"", "C.UTF-8"}, {"de_DE.UTF-8", ""},
+                               {"en_US.utf8", ""}};
+  for (const char* tool : {"zenity", "kdialog", "xmessage"}) {
+    for (const auto& locale : kLocales) {
+      AddTool(tool, 0, kReadsInput);
+      setenv("LANG", locale[0], 1);
+      Show("text", "Quorvane");
+      EXPECT_EQ(ReadFile(tools_ / (tool + std::string(".args.lc_all"))), locale[1])
+          << tool << " " << locale[0];
+      unlink((tools_ / tool).c_str());
+    }
   }
   unsetenv("LANG");
 }

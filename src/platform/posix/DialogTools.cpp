@@ -16,15 +16,31 @@
 
 namespace {
 
+// Whether the locale that programs started from here use reads UTF-8.
+bool LocaleIsUtf8() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = getenv(name);
+    if (value == nullptr || *value == '\0') continue;
+    std::string locale = value;
+    for (char& c : locale) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    return locale.find("utf-8") != std::string::npos || locale.find("utf8") != std::string::npos;
+  }
+  return false;
+}
+
 // Runs a dialog tool, found on PATH unless named with a folder, and waits
 // until it ends. `input`, when not null, is fed to its standard input.
 // Returns whether the tool put up its box: it ran and ended with 0 or 1; any
 // other end means it could not.
-bool RunDialog(const std::vector<std::string>& arguments, const std::string* input,
-               SpawnOptions options = SpawnOptions()) {
+bool RunDialog(const std::vector<std::string>& arguments, const std::string* input) {
   int pipe_fds[2] = {-1, -1};
+  SpawnOptions options;
   options.search_path = true;
   options.standard_streams_only = true;
+  // The text is UTF-8, and under a locale that is not (C, say) zenity
+  // refuses it and xmessage garbles it: such a player's tools run under
+  // C.UTF-8.
+  if (!LocaleIsUtf8()) options.environment = {"LC_ALL=C.UTF-8"};
   if (input != nullptr) {
     // Close-on-exec, so the tool holds no copy of the write end and sees the
     // end of its input when we close ours.
@@ -90,29 +106,14 @@ bool ShowWithKdialog(const std::string& text, const std::string& caption) {
   return RunDialog({"kdialog", "--title", caption, "--error", rich}, nullptr);
 }
 
-// Whether the locale that programs started from here use reads UTF-8.
-bool LocaleIsUtf8() {
-  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = getenv(name);
-    if (value == nullptr || *value == '\0') continue;
-    std::string locale = value;
-    for (char& c : locale) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
-    return locale.find("utf-8") != std::string::npos || locale.find("utf8") != std::string::npos;
-  }
-  return false;
-}
-
 // xmessage never wraps, so the text comes wrapped to fit a small screen. It
 // reads its text from standard input as it is. Its international mode draws
-// UTF-8 with the X font sets, given a UTF-8 locale: C.UTF-8 when the
-// player's is not one.
+// UTF-8 with the X font sets.
 bool ShowWithXmessage(const std::string& text, const std::string& caption) {
   std::string wrapped = Wrapped(text, 90);
-  SpawnOptions options;
-  if (!LocaleIsUtf8()) options.environment = {"LC_ALL=C.UTF-8"};
   return RunDialog({"xmessage", "-title", caption, "-center", "-buttons", "OK:0", "-default", "OK",
                     "-xrm", "*international: true", "-file", "-"},
-                   &wrapped, options);
+                   &wrapped);
 }
 
 }  // namespace
