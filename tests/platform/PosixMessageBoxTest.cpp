@@ -97,10 +97,10 @@ TEST_F(PosixMessageBoxTest, KdialogGetsRichTextThatSaysExactlyTheText) {
 TEST_F(PosixMessageBoxTest, XmessageReadsTheTextWrapped) {
   AddTool("xmessage", 0, kReadsInput);
   Show(std::string(kText) + " " + std::string(100, 'x'), "Quorvane");
-  EXPECT_EQ(Arguments("xmessage"),
-            (std::vector<std::string>{"-title", "Quorvane", "-center", "-buttons", "OK:0",
-                                      "-default", "OK", "-xrm", "*international: true", "-file",
-                                      "-"}));
+  EXPECT_EQ(
+      Arguments("xmessage"),
+      (std::vector<std::string>{"-title", "Quorvane", "-center", "-buttons", "OK:0", "-default",
+                                "OK", "-xrm", "*international: true", "-file", "-"}));
   EXPECT_EQ(ReadFile(tools_ / "xmessage.args.stdin"),
             std::string(kText) + "\n" + std::string(90, 'x') + "\n" + std::string(10, 'x'));
 }
@@ -108,8 +108,8 @@ TEST_F(PosixMessageBoxTest, XmessageReadsTheTextWrapped) {
 // The text is UTF-8: under a locale that is not, zenity would refuse it and
 // xmessage garble it, so every tool then runs under C.UTF-8.
 TEST_F(PosixMessageBoxTest, EveryToolRunsUnderAUtf8Locale) {
-  const char* kLocales[][2] = {{"C", "C.UTF-8"}, {"", "C.UTF-8"}, {"de_DE.UTF-8", ""},
-                               {"en_US.utf8", ""}};
+  const char* kLocales[][2] = {
+      {"C", "C.UTF-8"}, {"", "C.UTF-8"}, {"de_DE.UTF-8", ""}, {"en_US.utf8", ""}};
   for (const char* tool : {"zenity", "kdialog", "xmessage"}) {
     for (const auto& locale : kLocales) {
       AddTool(tool, 0, kReadsInput);
