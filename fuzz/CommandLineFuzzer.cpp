@@ -8,7 +8,39 @@
 #include <string>
 #include <vector>
 
-#include "platform/posix/CommandLine.h"
+#include "platform/linux/process/CommandLine.h"
+
+namespace {
+
+// `arguments` quoted by the Microsoft C runtime's rules and joined with
+// blanks: what a program that passes them on would write.
+std::string Joined(const std::vector<std::string>& arguments) {
+  std::string line;
+  for (const std::string& argument : arguments) {
+    if (!line.empty()) line += ' ';
+    if (!argument.empty() && argument.find_first_of(" \t\"") == std::string::npos) {
+      line += argument;
+      continue;
+    }
+    line += '"';
+    size_t backslashes = 0;
+    for (char c : argument) {
+      if (c == '\\') {
+        ++backslashes;
+        continue;
+      }
+      // Backslashes count as escapes only before a quote: double those.
+      line.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
+      backslashes = 0;
+      line += c;
+    }
+    line.append(backslashes * 2, '\\');  // they precede the closing quote
+    line += '"';
+  }
+  return line;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
@@ -22,6 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       arguments.push_back(text.substr(start, end - start));
     arguments.push_back(text.substr(start));
   }
-  if (SplitArguments(JoinArguments(arguments)) != arguments) abort();
+  if (SplitArguments(Joined(arguments)) != arguments) abort();
   return 0;
 }

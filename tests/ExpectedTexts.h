@@ -18,17 +18,6 @@ constexpr char kStartFailureInFolder[] =
 constexpr char kStartFailureUnknownFolder[] =
     "Could not start \"%COMMAND%\" from an unknown folder: %REASON% (error %CODE%)";
 
-// The descriptions of error codes on Linux, in Windows' words.
-// %1 is the program that could not be started.
-constexpr char kLinuxError2[] = "The system cannot find the file specified.";
-constexpr char kLinuxError3[] = "The system cannot find the path specified.";
-constexpr char kLinuxError5[] = "Access is denied.";
-constexpr char kLinuxError8[] =
-    "Not enough memory resources are available to process this command.";
-constexpr char kLinuxError87[] = "The parameter is incorrect.";
-constexpr char kLinuxError193[] = "%1 is not a program that this system can run.";
-constexpr char kLinuxError206[] = "The filename or extension is too long.";
-
-// The same under Wine, which has descriptions of its own.
+// The descriptions of error codes under Wine, which has texts of its own.
 constexpr char kWineError2[] = "File not found.";
 constexpr char kWineError193[] = "Bad EXE format for %1.";

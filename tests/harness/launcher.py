@@ -30,7 +30,19 @@ def read_expected_texts():
     return texts
 
 
-EXPECTED = read_expected_texts()
+def read_linux_errors():
+    """The Linux layer's table of errors: {'LinuxError<code>': description},
+    each code's description from its first row, as the layer takes it."""
+    table = os.path.join(os.path.dirname(TESTS), 'src', 'platform', 'linux', 'Errors.h')
+    with open(table, encoding='utf-8') as f:
+        source = f.read()
+    texts = {}
+    for code, literal in re.findall(r'\{E\w+, (\d+), ("(?:[^"\\]|\\.)*")\}', source):
+        texts.setdefault('LinuxError' + code, ast.literal_eval(literal))
+    return texts
+
+
+EXPECTED = {**read_expected_texts(), **read_linux_errors()}
 TITLE_MISSING = EXPECTED['TitleMissing']
 COMMAND_MISSING = EXPECTED['CommandMissing']
 

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "platform/posix/Module.h"
+#include "platform/linux/Module.h"
 
 int main() {
   for (size_t i = 0; i < kOwnModule.count; ++i) {

@@ -15,6 +15,12 @@ TEST(SystemErrorTest, TrimsTheLineBreakFillsTheInsertsAndFallsBackToTheNumber) {
       {"Only a newline.\n", "Only a newline."},
       {"No line break.", "No line break."},
       {"Inner\r\nbreak kept.\r\n", "Inner\r\nbreak kept."},
+      // A system text beyond ASCII, whose bytes are negative as chars: only
+      // the line break goes (Chinese "The system cannot find the file.").
+      {"\xe7\xb3\xbb\xe7\xbb\x9f\xe6\x89\xbe\xe4\xb8\x8d\xe5\x88\xb0\xe6\x96\x87\xe4\xbb\xb6"
+       "\xe3\x80\x82\r\n",
+       "\xe7\xb3\xbb\xe7\xbb\x9f\xe6\x89\xbe\xe4\xb8\x8d\xe5\x88\xb0\xe6\x96\x87\xe4\xbb\xb6"
+       "\xe3\x80\x82"},
       {"%1 is not a valid Win32 application.\r\n",
        ".\\Quor vane is not a valid Win32 application."},
       {"Insert %2 into drive %1.\r\n", "Insert  into drive .\\Quor vane."},

@@ -1,0 +1,98 @@
+// GetLastError and FormatMessageA on Linux, and the table of errors behind
+// them.
+
+#include "platform/linux/Errors.h"
+
+#include <cctype>
+#include <cstring>
+#include <string>
+
+#include "platform/linux/process/StartFailureExplanation.h"
+
+namespace {
+
+thread_local DWORD last_error = ERROR_SUCCESS;
+
+// The start that failed last on this thread.
+struct FailedStart {
+  DWORD code = ERROR_SUCCESS;
+  std::string file;
+  bool named = false;
+};
+thread_local FailedStart failed_start;
+
+const char* Description(DWORD code) {
+  for (const ErrorRow& row : kErrorTable)
+    if (row.code == code) return row.description;
+  return nullptr;
+}
+
+// `description` with each insert %1 to %99 replaced by its argument, or left
+// as it is without arguments, as FormatMessageA does.
+std::string FillInserts(const char* description, const DWORD_PTR* inserts) {
+  std::string text;
+  for (const char* p = description; *p != '\0'; ++p) {
+    if (inserts == nullptr || p[0] != '%' || !isdigit(static_cast<unsigned char>(p[1]))) {
+      text += *p;
+      continue;
+    }
+    int number = p[1] - '0';
+    ++p;
+    if (isdigit(static_cast<unsigned char>(p[1]))) number = number * 10 + (*++p - '0');
+    if (number > 0) text += reinterpret_cast<const char*>(inserts[number - 1]);
+  }
+  return text;
+}
+
+}  // namespace
+
+DWORD Win32ErrorFromErrno(int error) {
+  if (error == 0) return ERROR_SUCCESS;
+  for (const ErrorRow& row : kErrorTable)
+    if (row.error == error) return row.code;
+  return APPLICATION_ERROR_MASK | static_cast<DWORD>(error);
+}
+
+void SetLastError(DWORD code) { last_error = code; }
+
+void SetStartError(DWORD code, const std::string& file, bool named) {
+  last_error = code;
+  failed_start.code = code;
+  failed_start.file = file;
+  failed_start.named = named;
+}
+
+DWORD GetLastError() { return last_error; }
+
+DWORD FormatMessageA(DWORD flags, LPCVOID, DWORD message_id, DWORD, LPSTR buffer, DWORD size,
+                     va_list* arguments) {
+  const DWORD_PTR* inserts =
+      (flags & FORMAT_MESSAGE_ARGUMENT_ARRAY) != 0 && (flags & FORMAT_MESSAGE_IGNORE_INSERTS) == 0
+          ? reinterpret_cast<const DWORD_PTR*>(arguments)
+          : nullptr;
+  const char* description = Description(message_id);
+  std::string text;
+  if (description != nullptr) {
+    text = FillInserts(description, inserts);
+    // For a failed start (its program is %1), what is wrong with the file it
+    // tried, when it is there, says more than the code.
+    if (inserts != nullptr && message_id == failed_start.code) {
+      std::string explanation =
+          ExplainStartFailure(message_id, failed_start.file, failed_start.named);
+      if (!explanation.empty()) text += " " + explanation;
+    }
+  } else if ((message_id & APPLICATION_ERROR_MASK) != 0) {
+    // Windows has no number for these; support looks them up by name.
+    int error = static_cast<int>(message_id & ~APPLICATION_ERROR_MASK);
+    const char* name = strerrorname_np(error);
+    text = std::string(strerror(error)) + " (error " +
+           (name != nullptr ? name : "errno " + std::to_string(error)) + ")";
+  } else {
+    return 0;
+  }
+  // Ends with a line break, as the system's descriptions do.
+  text += "\r\n";
+  if (buffer == nullptr || text.size() >= size) return 0;
+  memcpy(buffer, text.c_str(), text.size() + 1);
+  return static_cast<DWORD>(text.size());
+}

@@ -1,0 +1,82 @@
+// CreateProcessA, GetCurrentDirectoryA and the handle calls on Linux.
+//
+// CreateProcessA honours `command_line`, `inherit_handles` and
+// `process_information`. The launcher passes every other argument as null or
+// zero, and they are ignored: the program is always the command line's first
+// token, the folder always the current one, the environment always ours.
+
+#include <errno.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/linux/Errors.h"
+#include "platform/linux/process/CommandLine.h"
+#include "platform/linux/process/ProgramPath.h"
+#include "platform/linux/process/Spawn.h"
+
+BOOL CreateProcessA(LPCSTR, LPSTR command_line, LPSECURITY_ATTRIBUTES, LPSECURITY_ATTRIBUTES,
+                    BOOL inherit_handles, DWORD, LPVOID, LPCSTR, LPSTARTUPINFOA,
+                    LPPROCESS_INFORMATION process_info) {
+  if (command_line == nullptr) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  std::vector<std::string> arguments = SplitCommandLine(command_line);
+  std::string file = ProgramFile(arguments[0]);
+  // Found on PATH: the command does not say which file that is, so the
+  // explanation of a failure names it.
+  bool named = !file.empty() && file.compare(0, 2, "./") != 0 &&
+               arguments[0].find_first_of("/\\") == std::string::npos;
+  if (file.empty()) {
+    SetStartError(ERROR_FILE_NOT_FOUND, file, named);
+    return FALSE;
+  }
+
+  SpawnOptions options;
+  // Like a program started from a Windows GUI program, which belongs to no
+  // console, the game belongs to no terminal of ours.
+  options.own_session = true;
+  // As on Windows, a process that is not to inherit handles gets none but its
+  // standard streams: a lock or a pipe end that a parent waits on must not
+  // live on in the game.
+  options.standard_streams_only = !inherit_handles;
+
+  pid_t pid = 0;
+  int error = Spawn(&pid, file, arguments, options);
+  if (error != 0) {
+    SetStartError(Win32ErrorFromErrno(error), file, named);
+    return FALSE;
+  }
+  if (process_info != nullptr) {
+    process_info->hProcess = reinterpret_cast<HANDLE>(static_cast<intptr_t>(pid));
+    process_info->hThread = reinterpret_cast<HANDLE>(static_cast<intptr_t>(pid));
+    process_info->dwProcessId = static_cast<DWORD>(pid);
+    process_info->dwThreadId = static_cast<DWORD>(pid);
+  }
+  return TRUE;
+}
+
+// A process handle here is only the process id; there is nothing to release.
+BOOL CloseHandle(HANDLE) { return TRUE; }
+
+// No window system here keeps a process from taking the foreground.
+BOOL AllowSetForegroundWindow(DWORD) { return TRUE; }
+
+DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
+  std::vector<char> path(4096);
+  while (getcwd(path.data(), path.size()) == nullptr) {
+    if (errno != ERANGE) {
+      SetLastError(Win32ErrorFromErrno(errno));
+      return 0;
+    }
+    path.resize(path.size() * 2);
+  }
+  DWORD length = static_cast<DWORD>(strlen(path.data()));
+  if (buffer == nullptr || size <= length) return length + 1;
+  memcpy(buffer, path.data(), length + 1);
+  return length;
+}

@@ -1,0 +1,114 @@
+// Showing a box through the dialog tools of Linux desktops: which tools, in
+// which order, each given the text in its own form, and run until dismissed.
+
+#include "platform/linux/box/DialogTools.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/linux/box/WriteAll.h"
+#include "platform/linux/process/ProgramPath.h"
+#include "platform/linux/process/Spawn.h"
+#include "platform/linux/text/DialogText.h"
+
+namespace {
+
+// Whether the locale that programs started from here use reads UTF-8.
+bool LocaleIsUtf8() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = getenv(name);
+    if (value == nullptr || *value == '\0') continue;
+    std::string locale = value;
+    for (char& c : locale) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    return locale.find("utf-8") != std::string::npos || locale.find("utf8") != std::string::npos;
+  }
+  return false;
+}
+
+// Runs a dialog tool, found on PATH unless named with a folder (never in the
+// current folder, which is the game's), and waits
+// until it ends. `input`, when not null, is fed to its standard input.
+// Returns whether the tool put up its box: it ran and ended with 0 or 1; any
+// other end means it could not.
+bool RunDialog(const std::vector<std::string>& arguments, const std::string* input) {
+  int pipe_fds[2] = {-1, -1};
+  const std::string& tool = arguments[0];
+  std::string file = tool.find('/') == std::string::npos ? FindOnPath(tool) : tool;
+  if (file.empty()) return false;
+  SpawnOptions options;
+  options.standard_streams_only = true;
+  // The text is UTF-8, and under a locale that is not (C, say) zenity
+  // refuses it and xmessage garbles it: such a player's tools run under
+  // C.UTF-8.
+  if (!LocaleIsUtf8()) options.environment = {"LC_ALL=C.UTF-8"};
+  if (input != nullptr) {
+    // Close-on-exec, so the tool holds no copy of the write end and sees the
+    // end of its input when we close ours.
+    if (pipe2(pipe_fds, O_CLOEXEC) != 0) return false;
+    options.input = pipe_fds[0];
+  }
+  pid_t pid = 0;
+  int error = Spawn(&pid, file, arguments, options);
+  if (input != nullptr) {
+    close(pipe_fds[0]);
+    if (error == 0) WriteAll(pipe_fds[1], *input);
+    close(pipe_fds[1]);
+  }
+  if (error != 0) return false;
+
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 1);
+}
+
+// GTK wraps a label at word boundaries only, so a long folder or command
+// would stretch the box past the screen; a long text gets a wider box so that
+// it is not taller than the screen either.
+bool ShowWithZenity(const std::string& zenity, const std::string& text,
+                    const std::string& caption) {
+  std::string shaped = WithBreakOpportunities(text, 24);
+  std::vector<std::string> arguments = {zenity, "--error", "--title=" + caption, "--text=" + shaped,
+                                        "--no-markup"};
+  if (shaped.size() > 600) arguments.push_back("--width=1100");
+  return RunDialog(arguments, nullptr);
+}
+
+// Qt would take a folder named like markup for markup; kdialog gets rich
+// text that says exactly the text.
+bool ShowWithKdialog(const std::string& text, const std::string& caption) {
+  std::string rich = KdialogRichText(WithBreakOpportunities(text, 24));
+  return RunDialog({"kdialog", "--title", caption, "--error", rich}, nullptr);
+}
+
+// xmessage never wraps, so the text comes wrapped to fit a small screen. It
+// reads its text from standard input as it is. Its international mode draws
+// UTF-8 with the X font sets.
+bool ShowWithXmessage(const std::string& text, const std::string& caption) {
+  std::string wrapped = Wrapped(text, 90);
+  return RunDialog({"xmessage", "-title", caption, "-center", "-buttons", "OK:0", "-default", "OK",
+                    "-xrm", "*international: true", "-file", "-"},
+                   &wrapped);
+}
+
+}  // namespace
+
+bool ShowDialog(const std::string& text, const std::string& caption) {
+  // The tools refuse, or garble, what is not UTF-8.
+  std::string valid_text = ValidUtf8(text);
+  std::string valid_caption = ValidUtf8(caption);
+  const char* steam_zenity = getenv("STEAM_ZENITY");
+  if (steam_zenity != nullptr && *steam_zenity != '\0' &&
+      ShowWithZenity(steam_zenity, valid_text, valid_caption))
+    return true;
+  return ShowWithZenity("zenity", valid_text, valid_caption) ||
+         ShowWithKdialog(valid_text, valid_caption) || ShowWithXmessage(valid_text, valid_caption);
+}

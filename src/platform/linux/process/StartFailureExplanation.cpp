@@ -1,0 +1,190 @@
+// Explaining, from the program file itself, why it could not be started.
+
+#include "platform/linux/process/StartFailureExplanation.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// Whether anything is at `path`.
+bool Exists(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0;
+}
+
+// An open file, read from at any offset; closed when it goes.
+class File {
+ public:
+  explicit File(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~File() {
+    if (fd_ >= 0) close(fd_);
+  }
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  // Up to `size` bytes from `offset`; fewer at the end of the file.
+  std::string Read(uint64_t offset, size_t size) const {
+    std::string data(size, '\0');
+    ssize_t n = fd_ < 0 ? -1 : pread(fd_, &data[0], size, static_cast<off_t>(offset));
+    data.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    return data;
+  }
+
+ private:
+  int fd_;
+};
+
+// What an ELF header tells: the machine and the loader it asks for.
+struct ElfProgram {
+  bool is_elf = false;
+  unsigned machine = 0;
+  bool wide = false;        // 64-bit
+  std::string interpreter;  // PT_INTERP, "" for none
+};
+
+uint64_t Number(const std::string& data, size_t offset, size_t size, bool big_endian) {
+  uint64_t value = 0;
+  if (offset + size > data.size()) return 0;
+  for (size_t i = 0; i < size; ++i) {
+    unsigned char byte = static_cast<unsigned char>(data[offset + (big_endian ? i : size - 1 - i)]);
+    value = (value << 8) | byte;
+  }
+  return value;
+}
+
+ElfProgram ReadElf(const File& file) {
+  ElfProgram elf;
+  std::string header = file.Read(0, 64);
+  if (header.size() < 52 || header.compare(0, 4, "\177ELF") != 0) return elf;
+  elf.is_elf = true;
+  elf.wide = header[4] == 2;
+  bool big = header[5] == 2;
+  elf.machine = static_cast<unsigned>(Number(header, 18, 2, big));
+  uint64_t table = Number(header, elf.wide ? 32 : 28, elf.wide ? 8 : 4, big);
+  uint64_t entry_size = Number(header, elf.wide ? 54 : 42, 2, big);
+  uint64_t entries = Number(header, elf.wide ? 56 : 44, 2, big);
+  if (entry_size == 0 || entries > 512) return elf;
+  std::string headers = file.Read(table, static_cast<size_t>(entry_size * entries));
+  for (uint64_t i = 0; i < entries; ++i) {
+    size_t at = static_cast<size_t>(i * entry_size);
+    const uint32_t kInterpreter = 3;  // PT_INTERP
+    if (Number(headers, at, 4, big) != kInterpreter) continue;
+    uint64_t offset = Number(headers, at + (elf.wide ? 8 : 4), elf.wide ? 8 : 4, big);
+    uint64_t size = Number(headers, at + (elf.wide ? 32 : 16), elf.wide ? 8 : 4, big);
+    if (size > 4096) break;
+    std::string name = file.Read(offset, static_cast<size_t>(size));
+    elf.interpreter = name.substr(0, name.find('\0'));
+    break;
+  }
+  return elf;
+}
+
+// The machine in words, as a player's system requirements name it.
+std::string MachineName(const ElfProgram& elf) {
+  switch (elf.machine) {
+    case 3:
+      return "32-bit x86";
+    case 62:
+      return "64-bit x86";
+    case 40:
+      return "32-bit ARM";
+    case 183:
+      return "ARM64";
+    case 243:
+      return elf.wide ? "64-bit RISC-V" : "32-bit RISC-V";
+    case 8:
+      return "MIPS";
+    case 20:
+      return "32-bit PowerPC";
+    case 21:
+      return "64-bit PowerPC";
+    case 22:
+      return "IBM Z";
+    case 258:
+      return "LoongArch";
+    default:
+      return "an unknown machine (ELF machine " + std::to_string(elf.machine) + ")";
+  }
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string ExplainMissing(const File& file, const std::string& subject) {
+  std::string head = file.Read(0, 256);
+  if (head.compare(0, 2, "#!") == 0) {
+    // The kernel takes the interpreter up to the first blank, tab or line
+    // end; a carriage return is part of its name.
+    size_t start = head.find_first_not_of(" \t", 2);
+    if (start == std::string::npos) return "";
+    size_t end = head.find_first_of(" \t\n", start);
+    std::string interpreter = head.substr(start, end == std::string::npos ? end : end - start);
+    if (!interpreter.empty() && interpreter.back() == '\r') {
+      interpreter.pop_back();
+      return subject +
+             " is a script saved with Windows line endings: the system looks for its "
+             "interpreter " +
+             Quoted(interpreter) +
+             " with a carriage return at the end of the name. It must be saved with Unix line "
+             "endings.";
+    }
+    if (!Exists(interpreter))
+      return subject + " is a script for the interpreter " + Quoted(interpreter) +
+             ", which is not installed.";
+    return "";
+  }
+  ElfProgram elf = ReadElf(file);
+  if (elf.is_elf && !elf.interpreter.empty() && !Exists(elf.interpreter))
+    return subject + " is a program for " + MachineName(elf) + " that needs the loader " +
+           Quoted(elf.interpreter) + ", which is not installed.";
+  return "";
+}
+
+std::string ExplainDenied(const std::string& path, const std::string& subject) {
+  struct statvfs volume;
+  if (statvfs(path.c_str(), &volume) == 0 && (volume.f_flag & ST_NOEXEC) != 0)
+    return subject + " lies on a file system mounted with \"noexec\", where no program may run.";
+  if (access(path.c_str(), X_OK) != 0)
+    return subject + " lacks the permission to be run (it is not marked executable).";
+  return "";
+}
+
+std::string ExplainNotAProgram(const File& file, const struct stat& status,
+                               const std::string& subject) {
+  if (status.st_size == 0) return subject + " is empty.";
+  std::string head = file.Read(0, 2);
+  if (head == "MZ")
+    return subject +
+           " is a Windows program; on Linux it needs a compatibility layer such as Wine "
+           "or Proton.";
+  ElfProgram elf = ReadElf(file);
+  if (!elf.is_elf) return "";
+  ElfProgram own = ReadElf(File("/proc/self/exe"));
+  if (own.is_elf && (own.machine != elf.machine || own.wide != elf.wide))
+    return subject + " is a program for " + MachineName(elf) +
+           "; this computer runs programs for " + MachineName(own) + ".";
+  return subject + " is a program for " + MachineName(elf) +
+         " that the system cannot load; it may be damaged or incomplete.";
+}
+
+}  // namespace
+
+std::string ExplainStartFailure(DWORD code, const std::string& file, bool named) {
+  if (code != ERROR_FILE_NOT_FOUND && code != ERROR_ACCESS_DENIED && code != ERROR_BAD_EXE_FORMAT)
+    return "";
+  struct stat status;
+  if (file.empty() || stat(file.c_str(), &status) != 0) return "";
+  std::string subject = named ? "The file " + Quoted(file) : "The file";
+  if (code == ERROR_ACCESS_DENIED && S_ISDIR(status.st_mode))
+    return (named ? "The name " + Quoted(file) : "The name") +
+           " belongs to a folder, not to a program.";
+  if (code == ERROR_ACCESS_DENIED) return ExplainDenied(file, subject);
+  File program(file);
+  if (code == ERROR_FILE_NOT_FOUND) return ExplainMissing(program, subject);
+  return ExplainNotAProgram(program, status, subject);
+}

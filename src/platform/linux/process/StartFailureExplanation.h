@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Platform.h"
+
+// What the system's error code alone does not say about a program that
+// exists but could not be started, read from the file itself: the missing
+// interpreter of a script (or its Windows line endings), the missing loader of
+// a program, the machine it was built for, a missing execute permission, a
+// file system mounted without exec, a folder in the program's place.
+//
+// `code` is the Win32 code the start failed with; `file` is the program file
+// that it tried (see ProgramFile), and `named` says whether the sentences
+// name it (a file found on PATH) or call it "the file" (the command names it
+// already). Returns one or more sentences, or "" when the file is really
+// missing or there is nothing to add.
+std::string ExplainStartFailure(DWORD code, const std::string& file, bool named);

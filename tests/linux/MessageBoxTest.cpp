@@ -1,0 +1,240 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include "TempFolder.h"
+#include "platform/Platform.h"
+
+namespace {
+
+// Stand-in dialog tools, alone on PATH: each records its arguments (and what
+// it read on standard input) and ends with the status it was given.
+class MessageBoxTest : public ::testing::Test {
+ protected:
+  // The variables the tests change, each left as it was found: the runner's
+  // own locale settings must not decide what a test sees.
+  static constexpr const char* kChanged[] = {"PATH",   "DISPLAY",  "WAYLAND_DISPLAY", "LANG",
+                                             "LC_ALL", "LC_CTYPE", "STEAM_ZENITY"};
+  void SetUp() override {
+    for (const char* name : kChanged) {
+      const char* value = getenv(name);
+      saved_.emplace_back(value != nullptr, value ? value : "");
+      unsetenv(name);
+    }
+    setenv("PATH", tools_.path().c_str(), 1);
+    setenv("DISPLAY", ":99", 1);
+  }
+  void TearDown() override {
+    for (size_t i = 0; i < saved_.size(); ++i) {
+      if (saved_[i].first) {
+        setenv(kChanged[i], saved_[i].second.c_str(), 1);
+      } else {
+        unsetenv(kChanged[i]);
+      }
+    }
+  }
+
+  enum Input { kIgnoresInput, kReadsInput };
+  // A stand-in that records its arguments, its LC_ALL and, when it reads its
+  // input, what it read; then ends with `status`.
+  std::string AddTool(const std::string& name, int status = 0, Input input = kIgnoresInput) {
+    std::string record = tools_ / (name + ".args");
+    return tools_.Write(name,
+                        "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" + record +
+                            "'\n" + "printf '%s' \"$LC_ALL\" > '" + record + ".lc_all'\n" +
+                            (input == kReadsInput ? "/bin/cat > '" + record + ".stdin'\n" : "") +
+                            "exit " + std::to_string(status) + "\n",
+                        0755);
+  }
+  bool Ran(const std::string& tool) {
+    return access((tools_ / (tool + ".args")).c_str(), F_OK) == 0;
+  }
+  std::vector<std::string> Arguments(const std::string& tool) {
+    return SplitNul(ReadFile(tools_ / (tool + ".args")));
+  }
+
+  // Shows a box and returns what reached standard error.
+  std::string Show(const std::string& text, const char* caption) {
+    std::string file = tools_ / "stderr";
+    fflush(stderr);
+    int saved = dup(2);
+    int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(fd, 2);
+    close(fd);
+    EXPECT_EQ(MessageBoxA(nullptr, text.c_str(), caption, MB_OK | MB_ICONERROR), 1);
+    dup2(saved, 2);
+    close(saved);
+    return ReadFile(file);
+  }
+
+  TempFolder tools_;
+  std::vector<std::pair<bool, std::string>> saved_;
+};
+
+const char kText[] = "Debug : a \"quoted\" <b>bold</b> & back\\slash \\n -x";
+const std::string kFffd = "\xef\xbf\xbd";
+const std::string kZwsp = "\xe2\x80\x8b";
+
+// zenity takes the text as it is, but for what is not UTF-8 and for places
+// to break a long run; the line on standard error comes first all the same.
+TEST_F(MessageBoxTest, ZenityGetsTheTextAsValidUtf8WithPlacesToBreak) {
+  AddTool("zenity");
+  AddTool("kdialog");
+  std::string text = std::string(kText) + " Spiele\xfc " + std::string(30, 'd');
+  EXPECT_EQ(Show(text, "Quor \"vane\"\xe9"), "Quor \"vane\"" + kFffd + ": " + kText + " Spiele" +
+                                                 kFffd + " " + std::string(30, 'd') + "\n");
+  EXPECT_EQ(Arguments("zenity"),
+            (std::vector<std::string>{"--error", "--title=Quor \"vane\"" + kFffd,
+                                      std::string("--text=") + kText + " Spiele" + kFffd + " " +
+                                          std::string(24, 'd') + kZwsp + std::string(6, 'd'),
+                                      "--no-markup"}));
+  EXPECT_FALSE(Ran("kdialog"));
+
+  // A long text gets a wider box, so that it is not taller than the screen.
+  Show(std::string(700, 'w') + " words", "Quorvane");
+  EXPECT_EQ(Arguments("zenity").back(), "--width=1100");
+}
+
+TEST_F(MessageBoxTest, KdialogGetsRichTextThatSaysExactlyTheText) {
+  AddTool("kdialog");
+  Show("<h1>Big &amp; <s>\"x\"\n  two  \\n", "");
+  EXPECT_EQ(Arguments("kdialog"),
+            (std::vector<std::string>{"--title", "", "--error",
+                                      "<qt><p style=\"white-space:pre-wrap\">&lt;h1&gt;Big "
+                                      "&amp;amp; &lt;s&gt;&quot;x&quot;\n  two  \\\\n</p></qt>"}));
+}
+
+// xmessage never wraps: it gets the text wrapped, on standard input, and
+// draws UTF-8 in its international mode.
+TEST_F(MessageBoxTest, XmessageReadsTheTextWrapped) {
+  AddTool("xmessage", 0, kReadsInput);
+  Show(std::string(kText) + " " + std::string(100, 'x'), "Quorvane");
+  EXPECT_EQ(
+      Arguments("xmessage"),
+      (std::vector<std::string>{"-title", "Quorvane", "-center", "-buttons", "OK:0", "-default",
+                                "OK", "-xrm", "*international: true", "-file", "-"}));
+  EXPECT_EQ(ReadFile(tools_ / "xmessage.args.stdin"),
+            std::string(kText) + "\n" + std::string(90, 'x') + "\n" + std::string(10, 'x'));
+}
+
+// The text is UTF-8: under a locale that is not, zenity would refuse it and
+// xmessage garble it, so every tool then runs under C.UTF-8.
+TEST_F(MessageBoxTest, EveryToolRunsUnderAUtf8Locale) {
+  const char* kLocales[][2] = {
+      {"C", "C.UTF-8"}, {"", "C.UTF-8"}, {"de_DE.UTF-8", ""}, {"en_US.utf8", ""}};
+  for (const char* tool : {"zenity", "kdialog", "xmessage"}) {
+    for (const auto& locale : kLocales) {
+      AddTool(tool, 0, kReadsInput);
+      setenv("LANG", locale[0], 1);
+      Show("text", "Quorvane");
+      EXPECT_EQ(ReadFile(tools_ / (tool + std::string(".args.lc_all"))), locale[1])
+          << tool << " " << locale[0];
+      unlink((tools_ / tool).c_str());
+    }
+  }
+  unsetenv("LANG");
+}
+
+// A tool that shows its box (ending with 0 for OK or 1 for closed) is the
+// one box; one that cannot (any other end) gives way to the next. Steam's
+// runtime points STEAM_ZENITY at the host's zenity, tried first.
+TEST_F(MessageBoxTest, TheFirstToolThatShowsItsBoxIsTheOnlyOne) {
+  struct Case {
+    const char* steam;  // STEAM_ZENITY's tool, or null for none
+    int steam_status, zenity_status, kdialog_status;
+    std::vector<std::string> ran;
+  } cases[] = {
+      {nullptr, 0, 0, 0, {"zenity"}},
+      {nullptr, 0, 1, 0, {"zenity"}},
+      {nullptr, 0, 255, 1, {"zenity", "kdialog"}},
+      {nullptr, 0, 255, 255, {"zenity", "kdialog", "xmessage"}},
+      {"steam-zenity", 0, 0, 0, {"steam-zenity"}},
+      {"steam-zenity", 1, 0, 0, {"steam-zenity"}},
+      {"steam-zenity", 255, 0, 0, {"steam-zenity", "zenity"}},
+  };
+  for (const Case& c : cases) {
+    for (const char* tool : {"steam-zenity", "zenity", "kdialog", "xmessage"})
+      unlink((tools_ / (tool + std::string(".args"))).c_str());
+    AddTool("zenity", c.zenity_status);
+    AddTool("kdialog", c.kdialog_status);
+    AddTool("xmessage", 1, kReadsInput);
+    std::string steam = AddTool("steam-zenity", c.steam_status);
+    if (c.steam) setenv("STEAM_ZENITY", steam.c_str(), 1);
+    Show("text", "caption");
+    unsetenv("STEAM_ZENITY");
+    std::vector<std::string> ran;
+    for (const char* tool : {"steam-zenity", "zenity", "kdialog", "xmessage"})
+      if (Ran(tool)) ran.push_back(tool);
+    EXPECT_EQ(ran, c.ran) << (c.steam ? "steam " : "") << c.zenity_status << " "
+                          << c.kdialog_status;
+  }
+}
+
+TEST_F(MessageBoxTest, WithoutADisplayOrAToolOnlyTheLineIsWrittenAndItCannotDriveATerminal) {
+  EXPECT_EQ(Show("no tool", "Quorvane"), "Quorvane: no tool\n");
+  EXPECT_EQ(Show("no caption", ""), "no caption\n");
+  EXPECT_EQ(Show("two\nlines\r\n", "Quor\nvane"), "Quor\\nvane: two\\nlines\\r\\n\n");
+  EXPECT_EQ(Show("/g/\x1b]0;owned\x07\x1b[2J\x7f", "Q"), "Q: /g/\\x1b]0;owned\\x07\\x1b[2J\\x7f\n");
+  AddTool("zenity");
+  unsetenv("DISPLAY");
+  EXPECT_EQ(Show("no display", "Quorvane"), "Quorvane: no display\n");
+  EXPECT_FALSE(Ran("zenity"));
+}
+
+// A box needs a display: an X one, or a Wayland one without Xwayland, where
+// the tools draw through Wayland. A DISPLAY that is set but empty names none.
+TEST_F(MessageBoxTest, AToolRunsWhenAnXOrAWaylandDisplayIsNamed) {
+  struct Case {
+    const char* display;  // null: unset
+    const char* wayland;
+    bool shown;
+  } cases[] = {
+      {":99", nullptr, true}, {nullptr, "wayland-0", true}, {"", "wayland-0", true},
+      {"", nullptr, false},   {nullptr, nullptr, false},    {"", "", false},
+  };
+  for (const Case& c : cases) {
+    unlink((tools_ / "zenity.args").c_str());
+    AddTool("zenity");
+    auto set = [](const char* name, const char* value) {
+      value ? setenv(name, value, 1) : unsetenv(name);
+    };
+    set("DISPLAY", c.display);
+    set("WAYLAND_DISPLAY", c.wayland);
+    Show("text", "caption");
+    EXPECT_EQ(Ran("zenity"), c.shown)
+        << (c.display ? c.display : "unset") << " " << (c.wayland ? c.wayland : "unset");
+  }
+}
+
+// A parent may start the launcher with SIGCHLD ignored; the launcher must
+// still see how its tool ended, and show no second box.
+TEST_F(MessageBoxTest, OneBoxEvenWhenSigchldWasIgnored) {
+  AddTool("zenity");
+  AddTool("kdialog");
+  struct sigaction ignore = {}, saved;
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGCHLD, &ignore, &saved);
+  Show("text", "caption");
+  sigaction(SIGCHLD, &saved, nullptr);
+  EXPECT_TRUE(Ran("zenity"));
+  EXPECT_FALSE(Ran("kdialog"));
+}
+
+// A text larger than a pipe holds, to a tool that ends without reading it:
+// the launcher's write fails, and the launcher must live on.
+TEST_F(MessageBoxTest, AToolThatLeavesItsInputUnreadDoesNotEndTheLauncher) {
+  AddTool("xmessage", 0, kIgnoresInput);
+  std::string text(1 << 20, 't');
+  EXPECT_EXIT(
+      {
+        signal(SIGPIPE, SIG_DFL);
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, 2);
+        MessageBoxA(nullptr, text.c_str(), "caption", MB_OK | MB_ICONERROR);
+        exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_TRUE(Ran("xmessage"));
+}
+
+}  // namespace

@@ -1,0 +1,386 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "TempFolder.h"
+#include "platform/Platform.h"
+#include "platform/linux/Errors.h"
+#include "platform/linux/process/CommandLine.h"
+
+namespace {
+
+// The description of `code` in the table of errors, before any explanation.
+std::string Described(DWORD code) {
+  for (const ErrorRow& row : kErrorTable)
+    if (row.code == code) return row.description;
+  return "(no row for " + std::to_string(code) + ")";
+}
+
+// Runs in a fresh folder that holds a copy of the stand-in game, which
+// records how it was started and then waits at a gate (a FIFO) until the
+// test lets it go.
+class ProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_cwd_ = getcwd(nullptr, 0);
+    ASSERT_EQ(chdir(folder_.path().c_str()), 0);
+    folder_.Write("game", ReadFile(STAND_IN_GAME), 0755);
+    setenv("STAND_IN_RECORD", (folder_ / "record").c_str(), 1);
+    std::string gate = folder_ / "gate";
+    ASSERT_EQ(mkfifo(gate.c_str(), 0600), 0);
+    // Read and write, so neither this open nor the game's waits for the other.
+    gate_ = open(gate.c_str(), O_RDWR);
+    ASSERT_GE(gate_, 0);
+    setenv("STAND_IN_GATE", gate.c_str(), 1);
+  }
+  void TearDown() override {
+    close(gate_);
+    EXPECT_EQ(chdir(old_cwd_), 0);
+    free(old_cwd_);
+    unsetenv("STAND_IN_GATE");
+  }
+
+  // Starts `command`; returns the pid, or 0 with the error in `error`.
+  pid_t Start(std::string command, DWORD* error = nullptr) {
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info = {};
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &info)) {
+      if (error) *error = GetLastError();
+      return 0;
+    }
+    return static_cast<pid_t>(info.dwProcessId);
+  }
+
+  // Lets the stand-in game through its gate and waits for it to end.
+  void Finish(pid_t pid) {
+    ASSERT_EQ(write(gate_, "x", 1), 1);
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+
+  // Waits until the stand-in game has written its record, that is, until it
+  // runs. The limit only keeps a broken test from hanging.
+  void WaitForRecord() {
+    for (int i = 0; i < 60000 && access((folder_ / "record").c_str(), F_OK) != 0; ++i) usleep(1000);
+  }
+
+  // The values that the stand-in game recorded under `key`.
+  std::vector<std::string> Record(const std::string& key) {
+    std::vector<std::string> fields = SplitNul(ReadFile(folder_ / "record")), values;
+    for (size_t i = 0; i + 1 < fields.size(); i += 2)
+      if (fields[i] == key) values.push_back(fields[i + 1]);
+    return values;
+  }
+
+  // The description that a failed start's text shows: the system's text for
+  // `code`, about the program of `command`.
+  std::string DescribeStart(DWORD code, const std::string& command) {
+    std::string program = SplitCommandLine(command)[0];
+    DWORD_PTR inserts[] = {reinterpret_cast<DWORD_PTR>(program.c_str())};
+    char text[1024];
+    DWORD length =
+        FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ARGUMENT_ARRAY, nullptr, code, 0,
+                       text, sizeof text, reinterpret_cast<va_list*>(inserts));
+    std::string description(text, length);
+    return description.substr(0, description.find_last_not_of("\r\n") + 1);
+  }
+
+  TempFolder folder_;
+  char* old_cwd_ = nullptr;
+  int gate_ = -1;
+};
+
+TEST_F(ProcessTest, StartsTheProgramWithItsArgumentsFolderAndEnvironment) {
+  pid_t pid = Start(".\\game first \"second arg\" a\\\\\\\"b \"\"");
+  ASSERT_GT(pid, 0);
+  Finish(pid);
+  EXPECT_EQ(Record("arg"),
+            (std::vector<std::string>{".\\game", "first", "second arg", "a\\\"b", ""}));
+  // The record path came through the environment; the folder is ours.
+  EXPECT_EQ(Record("cwd"), std::vector<std::string>{folder_.path()});
+}
+
+TEST_F(ProcessTest, FindsQuotedPathsWithBlanksAndBareNamesInTheCurrentFolder) {
+  ASSERT_EQ(mkdir((folder_ / "my games").c_str(), 0755), 0);
+  folder_.Write("my games/the game", ReadFile(STAND_IN_GAME), 0755);
+  pid_t pid = Start("\".\\my games\\the game\" x");
+  ASSERT_GT(pid, 0);
+  Finish(pid);
+  EXPECT_EQ(Record("arg"), (std::vector<std::string>{".\\my games\\the game", "x"}));
+
+  pid = Start("game");  // not on PATH, but here
+  ASSERT_GT(pid, 0);
+  Finish(pid);
+  EXPECT_EQ(Record("arg"), std::vector<std::string>{"game"});
+}
+
+// A bare name that the current folder does not hold is looked for on PATH,
+// as a shell would: `wine Game.exe` or `sh start.sh` start that way. A
+// folder of that name that comes first on PATH is passed over, as exec does.
+TEST_F(ProcessTest, ABareNameNotInTheFolderIsFoundOnPath) {
+  ASSERT_EQ(mkdir((folder_ / "first").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir((folder_ / "first/onpath").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir((folder_ / "bin").c_str(), 0755), 0);
+  folder_.Write("bin/onpath", ReadFile(STAND_IN_GAME), 0755);
+  std::string old_path = getenv("PATH");
+  setenv("PATH", ((folder_ / "first") + ":" + (folder_ / "bin")).c_str(), 1);
+  pid_t pid = Start("onpath x");
+  setenv("PATH", old_path.c_str(), 1);
+  ASSERT_GT(pid, 0);
+  Finish(pid);
+  EXPECT_EQ(Record("arg"), (std::vector<std::string>{"onpath", "x"}));
+}
+
+// An absolute path is taken as it is, never looked for under the current
+// folder, where a file that is no program stands at the same path.
+TEST_F(ProcessTest, AnAbsolutePathIsNeverLookedForUnderTheCurrentFolder) {
+  std::string real = folder_ / "absolute";
+  ASSERT_EQ(mkdir(real.c_str(), 0755), 0);
+  folder_.Write("absolute/game", ReadFile(STAND_IN_GAME), 0755);
+  std::filesystem::create_directories(folder_.path() + real);
+  folder_.Write(real.substr(1) + "/game", "not a program\n", 0755);
+  ASSERT_EQ(ReadFile("./" + real + "/game"), "not a program\n");
+  pid_t pid = Start(real + "/game");
+  ASSERT_GT(pid, 0);
+  Finish(pid);
+  EXPECT_EQ(Record("arg"), std::vector<std::string>{real + "/game"});
+}
+
+// As on Windows without handle inheritance, the game gets the standard
+// streams and nothing else: a pipe end that a parent waits on is closed.
+TEST_F(ProcessTest, TheGameInheritsNoDescriptorButTheStandardThree) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);  // not close-on-exec
+  pid_t pid = Start(".\\game");
+  ASSERT_GT(pid, 0);
+  close(fds[1]);
+  // Once the game has written its record it runs, and is held at its gate;
+  // the pipe then reads as ended only if it holds no copy of the write end.
+  WaitForRecord();
+  fcntl(fds[0], F_SETFL, O_NONBLOCK);
+  char byte;
+  EXPECT_EQ(read(fds[0], &byte, 1), 0) << "the game holds the pipe open";
+  close(fds[0]);
+  Finish(pid);
+}
+
+// The game is held at its gate until the end, so a CreateProcessA that waited
+// for it would never return.
+TEST_F(ProcessTest, ReturnsWhileTheGameRunsInASessionOfItsOwn) {
+  pid_t pid = Start(".\\game");
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), 0) << "the game has already ended";
+  Finish(pid);
+  EXPECT_EQ(Record("sid"), std::vector<std::string>{std::to_string(pid)});
+  EXPECT_NE(getsid(0), pid);
+}
+
+TEST_F(ProcessTest, TheGameKeepsChosenSignalDispositionsButNotSigpipeOrSigchld) {
+  int ignored[] = {SIGHUP, SIGINT, SIGPIPE, SIGCHLD};
+  struct sigaction ignore = {}, saved[4];
+  ignore.sa_handler = SIG_IGN;
+  for (int i = 0; i < 4; ++i) sigaction(ignored[i], &ignore, &saved[i]);
+  sigset_t block, old_mask;
+  sigemptyset(&block);
+  sigaddset(&block, SIGUSR1);
+  sigprocmask(SIG_BLOCK, &block, &old_mask);
+
+  pid_t pid = Start(".\\game");
+
+  // Restored while the game waits at its gate, so that it can be waited for.
+  sigprocmask(SIG_SETMASK, &old_mask, nullptr);
+  for (int i = 0; i < 4; ++i) sigaction(ignored[i], &saved[i], nullptr);
+  ASSERT_GT(pid, 0);
+  Finish(pid);
+  EXPECT_EQ(Record("sigblk"), std::vector<std::string>{"0000000000000000"});
+  std::vector<std::string> recorded = Record("sigign");
+  ASSERT_EQ(recorded.size(), 1u);
+  // glibc's posix_spawn starts every child with its two internal signals (32
+  // and 33) ignored, whatever it is asked; the C library in the game owns them.
+  unsigned long long mask = std::stoull(recorded[0], nullptr, 16) & ~0x180000000ull;
+  EXPECT_EQ(mask, (1ull << (SIGHUP - 1)) | (1ull << (SIGINT - 1))) << recorded[0];
+}
+
+// The first bytes of an ELF program for `machine`, 64-bit or not, with no
+// program headers: enough for the system to tell what it was built for.
+std::string ElfHeader(bool wide, int machine) {
+  std::string header(wide ? 64 : 52, '\0');
+  header.replace(0, 4,
+                 "\x7f"
+                 "ELF");
+  header[4] = wide ? 2 : 1;  // class
+  header[5] = 1;             // little-endian
+  header[6] = 1;             // version
+  header[16] = 2;            // an executable
+  header[18] = static_cast<char>(machine & 0xff);
+  header[19] = static_cast<char>(machine >> 8);
+  header[20] = 1;
+  return header;
+}
+
+// Each failure gives its Windows code, and the description that the start's
+// failure text shows says what is wrong with a program file that is there.
+TEST_F(ProcessTest, FailuresGiveWindowsErrorCodesAndSayWhatIsWrongWithTheFile) {
+  ASSERT_EQ(mkdir((folder_ / "folder").c_str(), 0755), 0);
+  folder_.Write("not-executable", ReadFile(STAND_IN_GAME), 0644);
+  folder_.Write("text", "just some words\n", 0755);
+  folder_.Write("empty", "", 0755);
+  folder_.Write("windows.exe", "MZ\x90", 0755);
+  folder_.Write("arm64", ElfHeader(true, 183), 0755);
+  folder_.Write("arm32", ElfHeader(false, 40), 0755);
+  folder_.Write("no-interpreter", "#!/no/such/interp -x\necho hi\n", 0755);
+  folder_.Write("crlf", "#!/bin/sh\r\necho hi\r\n", 0755);
+  folder_.Write("blank-after-mark", "#! /no/such/interp\necho hi\n", 0755);
+  // On PATH, the explanation names the file that was tried.
+  ASSERT_EQ(mkdir((folder_ / "bin").c_str(), 0755), 0);
+  std::string on_path = folder_.Write("bin/script-on-path", "#!/no/such/interp\n", 0755);
+  std::string old_path = getenv("PATH");
+  setenv("PATH", (folder_ / "bin").c_str(), 1);
+  // The stand-in game with its loader renamed to one that is not there.
+  std::string game = ReadFile(STAND_IN_GAME);
+  size_t loader = game.find("/ld-");
+  ASSERT_NE(loader, std::string::npos);
+  game[loader + 1] = 'X';
+  std::string missing_loader = game.substr(loader - 10, 40);
+  missing_loader = missing_loader.substr(missing_loader.find('/'));
+  missing_loader = missing_loader.substr(0, missing_loader.find('\0'));
+  folder_.Write("no-loader", game, 0755);
+
+  struct Case {
+    const char* command;
+    DWORD code;
+    std::string description;
+  } cases[] = {
+      {".\\missing", ERROR_FILE_NOT_FOUND, Described(ERROR_FILE_NOT_FOUND)},
+      {"missing-everywhere-7f3a", ERROR_FILE_NOT_FOUND, Described(ERROR_FILE_NOT_FOUND)},
+      {"", ERROR_FILE_NOT_FOUND, Described(ERROR_FILE_NOT_FOUND)},
+      {"   ", ERROR_FILE_NOT_FOUND, Described(ERROR_FILE_NOT_FOUND)},
+      {".\\text\\game", ERROR_PATH_NOT_FOUND, Described(ERROR_PATH_NOT_FOUND)},
+      {".\\folder", ERROR_ACCESS_DENIED,
+       Described(ERROR_ACCESS_DENIED) + " The name belongs to a folder, not to a program."},
+      {".\\not-executable", ERROR_ACCESS_DENIED,
+       Described(ERROR_ACCESS_DENIED) +
+           " The file lacks the permission to be run (it is not marked executable)."},
+      {".\\text", ERROR_BAD_EXE_FORMAT, ".\\text is not a program that this system can run."},
+      {".\\empty", ERROR_BAD_EXE_FORMAT,
+       ".\\empty is not a program that this system can run. The file is empty."},
+      {"\"windows.exe\" -x", ERROR_BAD_EXE_FORMAT,
+       "windows.exe is not a program that this system can run. The file is a Windows program; "
+       "on Linux it needs a compatibility layer such as Wine or Proton."},
+      {".\\arm64", ERROR_BAD_EXE_FORMAT,
+       ".\\arm64 is not a program that this system can run. The file is a program for ARM64; "
+       "this computer runs programs for "},
+      {".\\arm32", ERROR_BAD_EXE_FORMAT,
+       ".\\arm32 is not a program that this system can run. The file is a program for 32-bit "
+       "ARM; this computer runs programs for "},
+      {".\\no-interpreter", ERROR_FILE_NOT_FOUND,
+       Described(ERROR_FILE_NOT_FOUND) +
+           " The file is a script for the interpreter \"/no/such/interp\", which is not "
+           "installed."},
+      {".\\blank-after-mark", ERROR_FILE_NOT_FOUND,
+       Described(ERROR_FILE_NOT_FOUND) +
+           " The file is a script for the interpreter \"/no/such/interp\", which is not "
+           "installed."},
+      {"script-on-path", ERROR_FILE_NOT_FOUND,
+       Described(ERROR_FILE_NOT_FOUND) + " The file \"" + on_path +
+           "\" is a script for the interpreter \"/no/such/interp\", which is not installed."},
+      {"crlf", ERROR_FILE_NOT_FOUND,
+       Described(ERROR_FILE_NOT_FOUND) +
+           " The file is a script saved with Windows line endings: the system looks for its "
+           "interpreter \"/bin/sh\" with a carriage return at the end of the name. It must be "
+           "saved with Unix line endings."},
+      {".\\no-loader", ERROR_FILE_NOT_FOUND,
+       Described(ERROR_FILE_NOT_FOUND) + " The file is a program for " + "@" +
+           " that needs the loader \"" + missing_loader + "\", which is not installed."},
+  };
+  for (const Case& c : cases) {
+    DWORD error = 0;
+    EXPECT_EQ(Start(c.command, &error), 0) << c.command;
+    EXPECT_EQ(error, c.code) << c.command;
+    std::string description = DescribeStart(error, c.command);
+    // The machine names depend on this computer's; the rest is exact.
+    size_t machine = c.description.find('@');
+    if (machine != std::string::npos) {
+      EXPECT_EQ(description.substr(0, machine), c.description.substr(0, machine)) << c.command;
+      std::string rest = c.description.substr(machine + 1);
+      EXPECT_EQ(description.substr(description.size() - rest.size()), rest) << c.command;
+    } else if (c.description.back() == ' ') {
+      EXPECT_EQ(description.substr(0, c.description.size()), c.description) << c.command;
+    } else {
+      EXPECT_EQ(description, c.description) << c.command;
+    }
+  }
+  setenv("PATH", old_path.c_str(), 1);
+}
+
+// Enters a mount namespace of this process's own: as root directly,
+// otherwise inside a user namespace where this user is root.
+bool EnterMountNamespace() {
+  if (unshare(CLONE_NEWNS) == 0) return true;
+  uid_t uid = getuid();
+  gid_t gid = getgid();
+  if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+  std::ofstream("/proc/self/setgroups") << "deny";
+  std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+  std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+  return true;
+}
+
+// On a file system mounted without exec, a program with every permission
+// still cannot run. A mount namespace of its own gives the test one.
+TEST_F(ProcessTest, AProgramOnAFileSystemWithoutExecIsSaidToBeThere) {
+  EXPECT_EXIT(
+      {
+        if (!EnterMountNamespace()) _exit(10);
+        if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(11);
+        if (mount("tmpfs", folder_.path().c_str(), "tmpfs", MS_NOEXEC, nullptr) != 0) _exit(12);
+        if (chdir(folder_.path().c_str()) != 0) _exit(12);
+        folder_.Write("game", ReadFile(STAND_IN_GAME), 0755);
+        DWORD error = 0;
+        if (Start(".\\game", &error) != 0) _exit(13);
+        std::string expected = Described(ERROR_ACCESS_DENIED) +
+                               " The file lies on a file system mounted with \"noexec\", where no "
+                               "program may run.";
+        std::string description = DescribeStart(error, ".\\game");
+        fprintf(stderr, "%s", description.c_str());
+        _exit(error == ERROR_ACCESS_DENIED && description == expected ? 0 : 14);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST(CurrentDirectoryTest, ReportsTheSizeNeededThenTheFolder) {
+  char path[4096];
+  std::string cwd = getcwd(path, sizeof path);
+  DWORD needed = GetCurrentDirectoryA(0, nullptr);
+  EXPECT_EQ(needed, cwd.size() + 1);
+  std::vector<char> buffer(needed);
+  EXPECT_EQ(GetCurrentDirectoryA(needed, buffer.data()), cwd.size());
+  EXPECT_EQ(std::string(buffer.data()), cwd);
+}
+
+TEST(CurrentDirectoryTest, ADeletedFolderCannotBeTold) {
+  char* old_cwd = getcwd(nullptr, 0);
+  {
+    TempFolder gone;
+    ASSERT_EQ(chdir(gone.path().c_str()), 0);
+  }
+  char buffer[64];
+  EXPECT_EQ(GetCurrentDirectoryA(0, nullptr), 0u);
+  EXPECT_EQ(GetCurrentDirectoryA(sizeof buffer, buffer), 0u);
+  EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(chdir(old_cwd), 0);
+  free(old_cwd);
+}
+
+}  // namespace
