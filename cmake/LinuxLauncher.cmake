@@ -14,10 +14,12 @@ add_library(linux_platform STATIC
   src/platform/linux/process/ProgramPath.cpp
   src/platform/linux/process/Spawn.cpp
   src/platform/linux/process/StartFailureExplanation.cpp
+  src/platform/linux/process/Watcher.cpp
   src/platform/linux/text/DialogText.cpp
   src/platform/linux/text/ErrorLine.cpp
   src/platform/linux/text/Utf8.cpp)
-target_include_directories(linux_platform PUBLIC src)
+# res/ for the string ids: the layer's own box carries the launcher's title.
+target_include_directories(linux_platform PUBLIC src PRIVATE res)
 
 # add_launcher(NAME [TEXTS FOLDER] [SHARED]): SHARED links the C and C++
 # runtimes dynamically, which tools such as valgrind need to follow the heap.

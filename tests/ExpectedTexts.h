@@ -21,3 +21,18 @@ constexpr char kStartFailureUnknownFolder[] =
 // The descriptions of error codes under Wine, which has texts of its own.
 constexpr char kWineError2[] = "File not found.";
 constexpr char kWineError193[] = "Bad EXE format for %1.";
+
+// A game that ended within the watcher's window: %HOW% is "exit status N" or
+// the signal's name ("SIGILL"), %REASON% one of the reasons below.
+constexpr char kEarlyEnd[] = "\"%COMMAND%\" stopped as it started (%HOW%): %REASON%";
+constexpr char kEarlyEndLibrary[] = "the library \"%LIBRARY%\" that it needs is not installed.";
+constexpr char kEarlyEndCommandMissing[] =
+    "a command or library that it needs is missing. The details are on standard error.";
+constexpr char kEarlyEndMayNotRun[] = "a program that it starts may not be run.";
+constexpr char kEarlyEndWindowsLineEndings[] =
+    "it is a script saved with Windows line endings, which the system cannot run as it is. It "
+    "must be saved with Unix line endings.";
+constexpr char kEarlyEndProcessor[] = "it needs processor instructions that this computer lacks.";
+constexpr char kEarlyEndCrash[] = "it crashed. Its files may be damaged or incomplete.";
+// Any other end gets no box, only this line on standard error.
+constexpr char kEarlyEndNoBox[] = "\"%COMMAND%\" ended within 10 seconds of its start (%HOW%).";

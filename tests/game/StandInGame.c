@@ -4,8 +4,13 @@
  * so a test decides when it ends. Last it creates "<record>.finished".
  *
  * Keys: "pid"; "cwd"; "arg" once per argument; on Windows "cmdline" (the raw
- * command line); on Linux "sid" (its session), "sigblk" and "sigign" (the
- * signal masks from /proc). Texts are UTF-8 on both systems. */
+ * command line); on Linux "ppid" (its parent), "sid" (its session), "sigblk"
+ * and "sigign" (the signal masks from /proc). Texts are UTF-8 on both
+ * systems.
+ *
+ * At its end, STAND_IN_EXIT gives its exit status (0 without it), and on
+ * Linux STAND_IN_SIGNAL a signal that it raises instead, so that a test can
+ * have it end the way a broken game does. */
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -15,7 +20,12 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
+#endif
+
+#ifdef STAND_IN_LIBRARY
+int StandInLibraryPresent(void);
 #endif
 
 static void Put(FILE* f, const char* key, const char* value) {
@@ -55,6 +65,9 @@ int main(int argc, char** argv) {
   const char* record = getenv("STAND_IN_RECORD");
   const char* gate = getenv("STAND_IN_GATE");
   char path[4096], partial[4200], number[32];
+#ifdef STAND_IN_LIBRARY
+  if (!StandInLibraryPresent()) return 5;
+#endif
   if (record == NULL) return 3;
   snprintf(path, sizeof path, "%s", record);
   /* Written under another name and renamed, so a reader never sees half. */
@@ -77,6 +90,8 @@ int main(int argc, char** argv) {
   char cwd[4096] = "";
   snprintf(number, sizeof number, "%ld", (long)getpid());
   Put(f, "pid", number);
+  snprintf(number, sizeof number, "%ld", (long)getppid());
+  Put(f, "ppid", number);
   snprintf(number, sizeof number, "%ld", (long)getsid(0));
   Put(f, "sid", number);
   if (getcwd(cwd, sizeof cwd) == NULL) cwd[0] = '\0';
@@ -98,5 +113,13 @@ int main(int argc, char** argv) {
   snprintf(partial, sizeof partial, "%s.finished", path);
   f = fopen(partial, "wb");
   if (f != NULL) fclose(f);
-  return 0;
+#ifndef _WIN32
+  const char* raised = getenv("STAND_IN_SIGNAL");
+  if (raised != NULL && *raised != '\0') {
+    signal(atoi(raised), SIG_DFL);
+    raise(atoi(raised));
+  }
+#endif
+  const char* code = getenv("STAND_IN_EXIT");
+  return code != NULL ? atoi(code) : 0;
 }

@@ -61,12 +61,13 @@ class ProcessTest : public ::testing::Test {
     return static_cast<pid_t>(info.dwProcessId);
   }
 
-  // Lets the stand-in game through its gate and waits for it to end.
-  void Finish(pid_t pid) {
+  // Lets the stand-in game through its gate and waits for it to end: for
+  // the watcher, whose child it is, which ends with the game's status.
+  void Finish(pid_t) {
     ASSERT_EQ(write(gate_, "x", 1), 1);
     int status = 0;
-    EXPECT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_GT(waitpid(-1, &status, 0), 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   }
 
   // Waits until the stand-in game has written its record, that is, until it
@@ -180,7 +181,14 @@ TEST_F(ProcessTest, TheGameInheritsNoDescriptorButTheStandardThree) {
 TEST_F(ProcessTest, ReturnsWhileTheGameRunsInASessionOfItsOwn) {
   pid_t pid = Start(".\\game");
   ASSERT_GT(pid, 0);
-  EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), 0) << "the game has already ended";
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), 0) << "the game has already ended";
+  // Its parent is the watcher, a child of ours that stays while it runs.
+  WaitForRecord();
+  std::vector<std::string> parent = Record("ppid");
+  ASSERT_EQ(parent.size(), 1u);
+  pid_t watcher = std::stoi(parent[0]);
+  EXPECT_NE(watcher, getpid());
+  EXPECT_EQ(waitpid(watcher, nullptr, WNOHANG), 0) << "the game's parent is not our child";
   Finish(pid);
   EXPECT_EQ(Record("sid"), std::vector<std::string>{std::to_string(pid)});
   EXPECT_NE(getsid(0), pid);

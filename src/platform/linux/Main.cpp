@@ -4,6 +4,7 @@
 #include "platform/linux/Module.h"
 
 int main() {
+  program_module = &kOwnModule;
   char no_arguments[] = "";
   return WinMain(&kOwnModule, nullptr, no_arguments, SW_SHOWDEFAULT);
 }

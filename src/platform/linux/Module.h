@@ -25,3 +25,7 @@ struct Module {
 
 // The program's own module, compiled from its LauncherTexts.h.
 extern const Module kOwnModule;
+
+// The running program's module, set by main: where the layer finds the
+// launcher's title for a box of its own. Null in a program without one.
+extern const Module* program_module;

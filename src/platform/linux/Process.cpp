@@ -1,9 +1,10 @@
 // CreateProcessA, GetCurrentDirectoryA and the handle calls on Linux.
 //
 // CreateProcessA honours `command_line`, `inherit_handles` and
-// `process_information`. The launcher passes every other argument as null or
-// zero, and they are ignored: the program is always the command line's first
-// token, the folder always the current one, the environment always ours.
+// `process_information`, whose ids are the game's; the game is the child of
+// a watcher (process/Watcher.h), which the launcher does not wait for. The launcher passes every
+// other argument as null or zero, and they are ignored: the program is always the command line's
+// first token, the folder always the current one, the environment always ours.
 
 #include <errno.h>
 #include <unistd.h>
@@ -13,10 +14,31 @@
 #include <string>
 #include <vector>
 
+#include <StringIds.h>
+
 #include "platform/linux/Errors.h"
+#include "platform/linux/Module.h"
+#include "platform/linux/box/WriteAll.h"
 #include "platform/linux/process/CommandLine.h"
 #include "platform/linux/process/ProgramPath.h"
-#include "platform/linux/process/Spawn.h"
+#include "platform/linux/process/Watcher.h"
+#include "platform/linux/text/ErrorLine.h"
+
+namespace {
+
+// Tells the player of a game that ended as it started: in the launcher's
+// error box, under its title, or on standard error only.
+void ReportEarlyEnd(const std::string& text, bool box) {
+  char title[256] = "";
+  LoadStringA(program_module, IDS_ERROR_TITLE, title, sizeof title);
+  if (box) {
+    MessageBoxA(nullptr, text.c_str(), title, MB_OK | MB_ICONERROR);
+  } else {
+    WriteAll(STDERR_FILENO, ErrorLine(text, title));
+  }
+}
+
+}  // namespace
 
 BOOL CreateProcessA(LPCSTR, LPSTR command_line, LPSECURITY_ATTRIBUTES, LPSECURITY_ATTRIBUTES,
                     BOOL inherit_handles, DWORD, LPVOID, LPCSTR, LPSTARTUPINFOA,
@@ -46,7 +68,9 @@ BOOL CreateProcessA(LPCSTR, LPSTR command_line, LPSECURITY_ATTRIBUTES, LPSECURIT
   options.standard_streams_only = !inherit_handles;
 
   pid_t pid = 0;
-  int error = Spawn(&pid, file, arguments, options);
+  // A watcher starts the game and stays for its first seconds: a game that
+  // ends as it starts (a library missing, say) is told of in a box too.
+  int error = SpawnWatched(&pid, file, arguments, options, command_line, ReportEarlyEnd);
   if (error != 0) {
     SetStartError(Win32ErrorFromErrno(error), file, named);
     return FALSE;

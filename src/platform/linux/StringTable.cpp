@@ -5,6 +5,8 @@
 #include "platform/linux/Module.h"
 #include "platform/linux/text/Utf8.h"
 
+const Module* program_module = nullptr;
+
 int LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size) {
   if (buffer == nullptr || size <= 0) return 0;
   buffer[0] = '\0';

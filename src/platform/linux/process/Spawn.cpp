@@ -32,6 +32,8 @@ int Prepare(const SpawnOptions& options, posix_spawnattr_t* attributes,
   if (error == 0) error = posix_spawnattr_setflags(attributes, flags);
   if (error == 0 && options.input >= 0)
     error = posix_spawn_file_actions_adddup2(actions, options.input, STDIN_FILENO);
+  if (error == 0 && options.output >= 0)
+    error = posix_spawn_file_actions_adddup2(actions, options.output, STDOUT_FILENO);
   // Marking this process's own descriptors close-on-exec costs one system
   // call and no allocation, where a file action costs both; this process has
   // no later use for them in a child. Kernels before 5.11 lack the flag, and

@@ -15,6 +15,8 @@ struct SpawnOptions {
   bool own_session = false;
   // Give it this descriptor as standard input instead of ours.
   int input = -1;
+  // Give it this descriptor as standard output instead of ours.
+  int output = -1;
   // Give it no descriptor of ours but the standard three. Ours are marked
   // close-on-exec for this: none reaches a program this process starts later.
   bool standard_streams_only = false;

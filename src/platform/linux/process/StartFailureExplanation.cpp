@@ -188,3 +188,15 @@ std::string ExplainStartFailure(DWORD code, const std::string& file, bool named)
   if (code == ERROR_FILE_NOT_FOUND) return ExplainMissing(program, subject);
   return ExplainNotAProgram(program, status, subject);
 }
+
+std::string ProgramLoader(const std::string& file) {
+  ElfProgram elf = ReadElf(File(file));
+  return elf.is_elf ? elf.interpreter : "";
+}
+
+bool IsScriptWithWindowsLineEndings(const std::string& file) {
+  std::string head = File(file).Read(0, 256);
+  if (head.compare(0, 2, "#!") != 0) return false;
+  size_t end = head.find('\n');
+  return end != std::string::npos && end > 0 && head[end - 1] == '\r';
+}

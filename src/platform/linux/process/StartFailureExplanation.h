@@ -16,3 +16,11 @@
 // already). Returns one or more sentences, or "" when the file is really
 // missing or there is nothing to add.
 std::string ExplainStartFailure(DWORD code, const std::string& file, bool named);
+
+// The loader that ELF program `file` asks for (its PT_INTERP), or "" for none
+// or for a file that is not an ELF program.
+std::string ProgramLoader(const std::string& file);
+
+// Whether `file` is a script whose first line ends with a carriage return:
+// saved with Windows line endings.
+bool IsScriptWithWindowsLineEndings(const std::string& file);

@@ -1,0 +1,245 @@
+// The watcher: starts the game, reports the start, and watches its first
+// seconds.
+
+#include "platform/linux/process/Watcher.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <string.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "platform/linux/process/StartFailureExplanation.h"
+
+namespace {
+
+// What the watcher tells the launcher: the start's errno, and the game's id.
+struct StartResult {
+  int error;
+  pid_t pid;
+};
+
+// The signal's name, as support staff search for it ("SIGSEGV").
+std::string SignalName(int signal) {
+  const char* abbreviation = sigabbrev_np(signal);
+  return abbreviation != nullptr ? std::string("SIG") + abbreviation
+                                 : "signal " + std::to_string(signal);
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// Milliseconds from now until `deadline`, at least 0.
+int MillisecondsUntil(const timespec& deadline) {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  long long ms =
+      (deadline.tv_sec - now.tv_sec) * 1000LL + (deadline.tv_nsec - now.tv_nsec) / 1000000;
+  return ms < 0 ? 0 : static_cast<int>(ms);
+}
+
+timespec SecondsFromNow(int seconds) {
+  timespec deadline;
+  clock_gettime(CLOCK_MONOTONIC, &deadline);
+  deadline.tv_sec += seconds;
+  return deadline;
+}
+
+// Waits until child `pid` ends or `deadline` passes, with SIGCHLD blocked and
+// at its default; returns whether it ended, with its wait status.
+bool WaitUntil(pid_t pid, const timespec& deadline, int* status) {
+  sigset_t child;
+  sigemptyset(&child);
+  sigaddset(&child, SIGCHLD);
+  while (true) {
+    pid_t done = waitpid(pid, status, WNOHANG);
+    if (done == pid) return true;
+    if (done < 0 && errno != EINTR) return false;
+    int ms = MillisecondsUntil(deadline);
+    if (ms == 0) return false;
+    timespec wait = {ms / 1000, (ms % 1000) * 1000000L};
+    sigtimedwait(&child, nullptr, &wait);
+  }
+}
+
+// Closes every descriptor from `first` on.
+void CloseFrom(int first) {
+  if (close_range(first, ~0u, 0) == 0) return;
+  // Kernels before 5.9: each one that may be open.
+  rlimit limit;
+  rlim_t last = getrlimit(RLIMIT_NOFILE, &limit) == 0 ? limit.rlim_cur : 1024;
+  if (last > 65536) last = 65536;
+  for (rlim_t fd = first; fd < last; ++fd) close(static_cast<int>(fd));
+}
+
+// The watcher's life, in the process forked for it: never returns.
+[[noreturn]] void Watch(int report_fd, const std::string& program,
+                        const std::vector<std::string>& arguments, const SpawnOptions& options,
+                        const std::string& command, EarlyEndReport report) {
+  // A terminal that closes during the window must not end the watcher, and
+  // with SIGCHLD ignored (a parent's choice that we inherit) the game's end
+  // could not be seen. Spawn gives the game its own settings back.
+  setsid();
+  signal(SIGCHLD, SIG_DFL);
+  // Nothing of the launcher's but the standard streams stays open here: a
+  // pipe end that the launcher's parent waits on must close when the
+  // launcher ends, as the game holds none either.
+  if (report_fd != 3) {
+    dup3(report_fd, 3, O_CLOEXEC);
+    report_fd = 3;
+  }
+  CloseFrom(4);
+  sigset_t child;
+  sigemptyset(&child);
+  sigaddset(&child, SIGCHLD);
+  sigprocmask(SIG_BLOCK, &child, nullptr);
+
+  StartResult result = {0, 0};
+  result.error = Spawn(&result.pid, program, arguments, options);
+  timespec deadline = SecondsFromNow(kWatchSeconds);
+  while (write(report_fd, &result, sizeof result) < 0 && errno == EINTR) {
+  }
+  close(report_fd);
+  if (result.error != 0) _exit(0);
+
+  int status = 0;
+  if (!WaitUntil(result.pid, deadline, &status)) _exit(0);  // it runs: all is well
+  std::vector<std::string> missing;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
+    missing = MissingLibraries(program, arguments, options);
+  bool box = false;
+  std::string text = DescribeEarlyEnd(command, program, status, missing, &box);
+  if (!text.empty()) report(text, box);
+  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+}
+
+}  // namespace
+
+int SpawnWatched(pid_t* pid, const std::string& program, const std::vector<std::string>& arguments,
+                 const SpawnOptions& options, const std::string& command, EarlyEndReport report) {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return Spawn(pid, program, arguments, options);
+  pid_t watcher = fork();
+  if (watcher < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    return Spawn(pid, program, arguments, options);
+  }
+  if (watcher == 0) {
+    close(fds[0]);
+    Watch(fds[1], program, arguments, options, command, report);
+  }
+  close(fds[1]);
+  StartResult result = {ECHILD, 0};
+  ssize_t n;
+  while ((n = read(fds[0], &result, sizeof result)) < 0 && errno == EINTR) {
+  }
+  close(fds[0]);
+  // A watcher that ended without a word (killed, say) leaves the start unknown.
+  if (n != static_cast<ssize_t>(sizeof result)) result = {ECHILD, 0};
+  if (result.error != 0) {
+    // It ends at once; it is not left as a zombie while a box is up.
+    while (waitpid(watcher, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return result.error;
+  }
+  *pid = result.pid;
+  return 0;
+}
+
+std::string DescribeEarlyEnd(const std::string& command, const std::string& file, int status,
+                             const std::vector<std::string>& missing_libraries, bool* box) {
+  *box = false;
+  bool exited = WIFEXITED(status);
+  int code = exited ? WEXITSTATUS(status) : 0;
+  int signal = exited ? 0 : WTERMSIG(status);
+  if (exited && code == 0) return "";
+  std::string how = exited ? "exit status " + std::to_string(code) : SignalName(signal);
+  std::string start = Quoted(command) + " stopped as it started (" + how + "): ";
+
+  *box = true;
+  if (exited && IsScriptWithWindowsLineEndings(file))
+    return start +
+           "it is a script saved with Windows line endings, which the system cannot run as "
+           "it is. It must be saved with Unix line endings.";
+  if (exited && code == 127 && missing_libraries.size() == 1)
+    return start + "the library " + Quoted(missing_libraries[0]) +
+           " that it needs is not installed.";
+  if (exited && code == 127 && !missing_libraries.empty()) {
+    std::string names;
+    for (const std::string& name : missing_libraries)
+      names += (names.empty() ? "" : ", ") + Quoted(name);
+    return start + "the libraries " + names + " that it needs are not installed.";
+  }
+  if (exited && code == 127)
+    return start +
+           "a command or library that it needs is missing. The details are on standard error.";
+  if (exited && code == 126) return start + "a program that it starts may not be run.";
+  if (signal == SIGILL) return start + "it needs processor instructions that this computer lacks.";
+  if (signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGABRT)
+    return start + "it crashed. Its files may be damaged or incomplete.";
+
+  // Games end at once for reasons of their own (handing over to a store
+  // client, say), and their codes mean what they like: a line, no box.
+  *box = false;
+  return Quoted(command) + " ended within " + std::to_string(kWatchSeconds) +
+         " seconds of its start (" + how + ").";
+}
+
+std::vector<std::string> MissingLibraries(const std::string& file,
+                                          const std::vector<std::string>& arguments,
+                                          const SpawnOptions& options) {
+  std::vector<std::string> missing;
+  std::string loader = ProgramLoader(file);
+  std::string base = loader.substr(loader.rfind('/') + 1);
+  if (base.compare(0, 8, "ld-linux") != 0) return missing;
+
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return missing;
+  SpawnOptions trace = options;
+  trace.own_session = false;
+  trace.output = fds[1];
+  trace.environment.push_back("LD_TRACE_LOADED_OBJECTS=1");
+  pid_t pid = 0;
+  int error = Spawn(&pid, file, arguments, trace);
+  close(fds[1]);
+  std::string listing;
+  if (error == 0) {
+    // Bounded: the loader answers at once, and its list is short.
+    const size_t kMaxOutput = 64 * 1024;
+    timespec deadline = SecondsFromNow(5);
+    char buffer[4096];
+    pollfd readable = {fds[0], POLLIN, 0};
+    while (listing.size() < kMaxOutput) {
+      int ready = poll(&readable, 1, MillisecondsUntil(deadline));
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready <= 0) break;
+      ssize_t n = read(fds[0], buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      listing.append(buffer, static_cast<size_t>(n));
+    }
+    kill(pid, SIGKILL);
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+  close(fds[0]);
+
+  // Lines such as "\tlibSDL2-2.0.so.0 => not found".
+  size_t start = 0;
+  while (start < listing.size()) {
+    size_t end = listing.find('\n', start);
+    if (end == std::string::npos) end = listing.size();
+    std::string line = listing.substr(start, end - start);
+    size_t arrow = line.find(" => not found");
+    if (arrow != std::string::npos) {
+      size_t name = line.find_first_not_of(" \t");
+      missing.push_back(line.substr(name, arrow - name));
+    }
+    start = end + 1;
+  }
+  return missing;
+}
