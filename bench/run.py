@@ -1,6 +1,10 @@
 #!/usr/bin/env python3
 """Measures the launcher's whole process against the floor: a static C
-program that does one posix_spawn of the same stand-in game and exits.
+program that does one posix_spawn of the same stand-in game and exits. The
+launcher starts the game through a watcher, a forked process of its own that
+stays while the game's first seconds pass: its instructions are counted from
+the launcher's start (callgrind counts a forked child from its parent's
+start) to its own end, and its memory is reported.
 
     python3 bench/run.py [--runs 60] [--update-readme]
 
@@ -25,6 +29,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TARGET_RATIO = 1.10
 # Instructions are repeatable, so their target is tight.
 INSTRUCTIONS_TARGET = 1.06
+WATCHER_INSTRUCTIONS_TARGET = 1.10
 
 
 def sh(*args, **kwargs):
@@ -65,13 +70,47 @@ def peak_memory(program, work, env):
 
 
 def instructions(program, work, env):
-    """Instructions executed by one run of `program`, counted by callgrind."""
+    """Instructions executed by one run of `program`, counted by callgrind:
+    (the program's own process, a process it forked or None). The game is
+    not traced."""
     process = subprocess.run(
         ['valgrind', '--tool=callgrind', '--callgrind-out-file=' + os.path.join(work, 'cg.%p'),
          program], cwd=work, env=env, capture_output=True, text=True, check=True)
-    # Only the program's own process; the game is not traced.
-    counts = re.findall(r'==(\d+)== Collected : (\d+)', process.stderr)
-    return int(counts[0][1])
+    first = re.search(r'==(\d+)== Callgrind', process.stderr).group(1)
+    counts = dict(re.findall(r'==(\d+)== Collected : (\d+)', process.stderr))
+    forked = [int(count) for pid, count in counts.items() if pid != first]
+    return int(counts[first]), (forked[0] if forked else None)
+
+
+def watcher_memory(program, work, env):
+    """Peak resident memory (KiB) of the watcher that `program` leaves
+    behind, read while the game is held at a gate; None when there is none."""
+    gate = os.path.join(work, 'gate')
+    os.mkfifo(gate)
+    holder = os.open(gate, os.O_RDWR)
+    record = os.path.join(work, 'record')
+    try:
+        if os.path.exists(record):
+            os.unlink(record)
+        one_run(program, dict(env, STAND_IN_GATE=gate))
+        while not os.path.exists(record):  # the game runs once its record is there
+            time.sleep(0.001)
+        with open(record, 'rb') as f:
+            fields = f.read().split(b'\0')
+        parent = int(fields[fields.index(b'ppid') + 1])
+        try:
+            with open('/proc/%d/status' % parent) as f:
+                status = f.read()
+            name = re.search(r'^Name:\s*(.*)$', status, re.M).group(1)
+            if 'QuorvaneLaunch' not in name:
+                return None
+            return int(re.search(r'^VmHWM:\s*(\d+) kB', status, re.M).group(1))
+        except OSError:
+            return None
+    finally:
+        os.write(holder, b'x')
+        os.close(holder)
+        os.unlink(gate)
 
 
 def windows_row():
@@ -109,26 +148,34 @@ def main():
                 times[name].append(one_run(program, env))
         results = {}
         for name, program in programs.items():
+            own, forked = instructions(program, work, env)
             results[name] = {
                 'wall': statistics.median(times[name]),
-                'instructions': instructions(program, work, env),
+                'instructions': own,
                 'memory': peak_memory(program, work, env),
                 'size': os.path.getsize(program),
             }
+        watcher = {'instructions': instructions(launcher, work, env)[1],
+                   'memory': watcher_memory(launcher, work, env)}
         windows = windows_row()
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
     l, r = results['launcher'], results['reference']
     ratio = {key: l[key] / r[key] for key in l}
+    watcher_ratio = watcher['instructions'] / r['instructions']
     lines = [
         '| measure | launcher | reference | launcher / reference | target |',
         '|---|---:|---:|---:|---|',
-        '| wall time, median of %d alternating runs | %.3f ms | %.3f ms | %.2f | at most %.2f |'
-        % (options.runs, l['wall'] * 1e3, r['wall'] * 1e3, ratio['wall'], TARGET_RATIO),
+        '| wall time until the launcher ends, median of %d alternating runs | %.3f ms | %.3f ms '
+        '| %.2f | at most %.2f |' % (options.runs, l['wall'] * 1e3, r['wall'] * 1e3, ratio['wall'], TARGET_RATIO),
         '| instructions, one run (callgrind) | %d | %d | %.3f | at most %.2f |'
         % (l['instructions'], r['instructions'], ratio['instructions'], INSTRUCTIONS_TARGET),
+        '| instructions, the watcher, from the launcher\'s start to its own end | %d | %d | %.3f '
+        '| at most %.2f |' % (watcher['instructions'], r['instructions'], watcher_ratio,
+                              WATCHER_INSTRUCTIONS_TARGET),
         '| peak memory | %d KiB | %d KiB | %.2f | |' % (l['memory'], r['memory'], ratio['memory']),
+        '| peak memory, the watcher | %s KiB | | | |' % watcher['memory'],
         '| file size, stripped | %d KiB | %d KiB | %.2f | |'
         % (l['size'] // 1024, r['size'] // 1024, ratio['size']),
     ]
@@ -136,7 +183,8 @@ def main():
         lines.append('| Windows x64 `QuorvaneLauncher.exe`, stripped | %d KiB | | | under 200 KiB |'
                      % (windows[0] // 1024))
         lines.append('| Windows x64 imports | %s | | | system DLLs only |' % ', '.join(windows[1]))
-    met = ratio['wall'] <= TARGET_RATIO and ratio['instructions'] <= INSTRUCTIONS_TARGET
+    met = (ratio['wall'] <= TARGET_RATIO and ratio['instructions'] <= INSTRUCTIONS_TARGET
+           and watcher_ratio <= WATCHER_INSTRUCTIONS_TARGET)
     table = '\n'.join(lines)
     summary = 'Measured %s on %s: targets %s.' % (
         time.strftime('%Y-%m-%d'), os.uname().machine, 'met' if met else 'NOT met')

@@ -24,7 +24,7 @@ constexpr char kWineError193[] = "Bad EXE format for %1.";
 
 // A game that ended within the watcher's window: %HOW% is "exit status N" or
 // the signal's name ("SIGILL"), %REASON% one of the reasons below.
-constexpr char kEarlyEnd[] = "\"%COMMAND%\" stopped as it started (%HOW%): %REASON%";
+constexpr char kEarlyEnd[] = "\"%COMMAND%\" stopped as soon as it started (%HOW%): %REASON%";
 constexpr char kEarlyEndLibrary[] = "the library \"%LIBRARY%\" that it needs is not installed.";
 constexpr char kEarlyEndCommandMissing[] =
     "a command or library that it needs is missing. The details are on standard error.";

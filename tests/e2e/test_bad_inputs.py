@@ -26,9 +26,9 @@ from dataclasses import dataclass
 from harness.display import (Xvfb, read_text, real_tool_alone, take_box, unread,
                              unused_display)
 from harness.launcher import (COMMAND_MISSING, EXPECTED, TITLE_MISSING, DialogStandIn,
-                              HELPERS, LauncherTestCase, become_subreaper, find_built, log_line,
-                              read_record, reap_children, run_detached, start_failure,
-                              valid_utf8, values)
+                              HELPERS, LauncherTestCase, become_subreaper, children, fill,
+                              find_built, log_line, read_record, reap_children, run_detached,
+                              start_failure, valid_utf8, values)
 from harness.wine import WineSession
 
 PLATFORM = None
@@ -64,18 +64,42 @@ class StartFailure:
 
 
 @dataclass(frozen=True)
+class EarlyEnd:
+    """The box text for a game that started and then ended as it started:
+    `how` it ended ("exit status 127", "SIGILL") and the reason, one of
+    ExpectedTexts.h's kEarlyEnd... texts."""
+    how: str
+    reason: str
+
+    def text(self, folder):
+        return fill(EXPECTED['EarlyEnd'], command=GAME, how=self.how, reason=self.reason)
+
+
+LIBRARY_MISSING = EarlyEnd('exit status 127', fill(EXPECTED['EarlyEndLibrary'],
+                                                   library='libquorvanestandin.so'))
+
+
+@dataclass(frozen=True)
 class Row:
     """One bad input and what must come of it. A field that is not one of
     these is an error at once.
 
     game: 'present', 'missing', 'directory', 'no-exec', 'not-program',
       'script-no-interpreter', 'script-crlf', 'windows-program',
-      'elf32-no-loader' or 'subfolder' (in "My Game"): the game beside the
-      launcher, which runs in `folder` (a path inside a fresh temporary
-      folder; bytes for a name that is not UTF-8).
+      'elf32-no-loader', 'subfolder' (in "My Game"), 'needs-library' (the
+      stand-in game without the library it needs) or one of the scripts of
+      GAME_FILES: the game beside the launcher, which runs in `folder` (a
+      path inside a fresh temporary folder; bytes for a name that is not
+      UTF-8). `game_env`: (name, value) pairs that the game gets, such as
+      STAND_IN_EXIT, to end the way a broken game does.
+    status: the exit status of what was started, when it is not 0 (a game
+      that ended as it started: its watcher's, which is the game's, 128 + a
+      signal); `after_watcher`: the game waits at its gate until its watcher
+      has gone; `line`: a line on standard error where there is no box.
     args, cmdline: the game's arguments (Linux) and command line (Windows)
       when it must start; both None when nothing may start.
-    box: (caption, text or StartFailure) of the one box, or None for none.
+    box: (caption, text, StartFailure or EarlyEnd) of the one box, or None
+      for none.
     dismiss: the key that dismisses the box under Wine.
     screen: a real dialog tool ('zenity', 'kdialog' or 'xmessage') that
       shows the box on a 1280 by 1024 display, where it must fit and be read;
@@ -92,6 +116,10 @@ class Row:
     launcher: str = 'QuorvaneLauncher'
     game: str = 'present'
     game_name: str = 'Quorvane'
+    game_env: tuple = ()
+    status: int = None
+    after_watcher: bool = False
+    line: str = None
     folder: object = ''
     args: list = None
     cmdline: str = None
@@ -176,6 +204,43 @@ ROWS = [
         box=('Quorvane', StartFailure(GAME, 193, explanation='The file is a Windows program; on '
                                       'Linux it needs a compatibility layer such as Wine or '
                                       'Proton.'))),
+    # The game starts, and then ends as it starts: its watcher shows the box,
+    # after the launcher has gone.
+    Row('game needs a library that is not installed', game='needs-library', status=127,
+        platforms=LINUX, box=('Quorvane', LIBRARY_MISSING)),
+    Row('game is a script whose command is missing', game='script-missing-command', status=127,
+        platforms=LINUX,
+        box=('Quorvane', EarlyEnd('exit status 127', EXPECTED['EarlyEndCommandMissing']))),
+    Row('game is a script that runs a file without the execute bit', game='script-runs-no-exec',
+        status=126, platforms=LINUX,
+        box=('Quorvane', EarlyEnd('exit status 126', EXPECTED['EarlyEndMayNotRun']))),
+    Row('game is a script for env with Windows line endings', game='script-env-crlf',
+        status=127, platforms=LINUX,
+        box=('Quorvane', EarlyEnd('exit status 127', EXPECTED['EarlyEndWindowsLineEndings']))),
+    Row('game is a script with an option and Windows line endings', game='script-option-crlf',
+        status=2, platforms=LINUX,
+        box=('Quorvane', EarlyEnd('exit status 2', EXPECTED['EarlyEndWindowsLineEndings']))),
+    Row('game needs processor instructions this computer lacks (SIGILL)', args=[GAME],
+        game_env=(('STAND_IN_SIGNAL', '4'),), status=128 + signal.SIGILL, platforms=LINUX,
+        box=('Quorvane', EarlyEnd('SIGILL', EXPECTED['EarlyEndProcessor']))),
+    Row('game crashes as it starts (SIGSEGV)', args=[GAME], game_env=(('STAND_IN_SIGNAL', '11'),),
+        status=128 + signal.SIGSEGV, platforms=LINUX,
+        box=('Quorvane', EarlyEnd('SIGSEGV', EXPECTED['EarlyEndCrash']))),
+    Row('game exits 1 at once: a line but no box', args=[GAME], game_env=(('STAND_IN_EXIT', '1'),),
+        status=1, platforms=LINUX,
+        line=fill(EXPECTED['EarlyEndNoBox'], command=GAME, how='exit status 1')),
+    Row('game exits 127 once its watcher has gone: no box', args=[GAME],
+        game_env=(('STAND_IN_EXIT', '127'),), status=127, after_watcher=True, platforms=LINUX),
+    Row('a parent that ignores SIGCHLD still gets the box of a missing library',
+        game='needs-library', ignore=[signal.SIGCHLD], status=127, platforms=LINUX,
+        box=('Quorvane', LIBRARY_MISSING)),
+    Row('a terminal that hangs up in the first seconds: a crash still gets its box', args=[GAME],
+        terminal=True, game_env=(('STAND_IN_SIGNAL', '11'),), status=128 + signal.SIGSEGV,
+        platforms=LINUX, box=('Quorvane', EarlyEnd('SIGSEGV', EXPECTED['EarlyEndCrash']))),
+    Row('zenity: a missing library is named in a real box', game='needs-library', status=127,
+        screen='zenity', platforms=LINUX, box=('Quorvane', LIBRARY_MISSING),
+        required=('libquorvanestandin.so',)),
+
     Row('launcher started from another folder', other_folder=True, args=[GAME], cmdline=GAME),
     Row('current folder deleted', game='missing', deleted_folder=True, platforms=LINUX,
         box=('Quorvane', StartFailure(GAME, 2))),
@@ -267,6 +332,10 @@ GAME_FILES = {
     'script-no-interpreter': b'#!/no/such/interp -x\necho started\n',
     'script-crlf': b'#!/bin/sh\r\necho started\r\n',
     'windows-program': b'MZ\x90\x00' + bytes(60),
+    'script-missing-command': b'#!/bin/sh\nno-such-command-7f3a\n',
+    'script-runs-no-exec': b'#!/bin/sh\n: > "$0.data"\nchmod 644 "$0.data"\n"$0.data"\n',
+    'script-env-crlf': b'#!/usr/bin/env bash\r\necho started\r\n',
+    'script-option-crlf': b'#!/bin/sh -e\r\necho started\r\n',
 }
 
 
@@ -274,6 +343,8 @@ def place_game(row, folder, game_binary, suffix):
     target = os.path.join(folder.path, row.game_name + suffix)
     if row.game == 'present':
         shutil.copy(game_binary, target)
+    elif row.game == 'needs-library':
+        shutil.copy(launcher_path('StandInGameWithLibrary'), target)
     elif row.game == 'subfolder':
         os.mkdir(os.path.join(folder.path, 'My Game'))
         target = os.path.join(folder.path, 'My Game', row.game_name + suffix)
@@ -340,7 +411,7 @@ def run_linux_with_tools(row, folder, dialog_root):
     # The game waits at the gate until the launcher has ended. So it is this
     # process's child by then, to be waited for, even where a parent that
     # ignores SIGCHLD would have had a game that ended early reaped unseen.
-    env = folder.env(gate=True, PATH=dialog.path(), DISPLAY=':99')
+    env = folder.env(gate=True, PATH=dialog.path(), DISPLAY=':99', **dict(row.game_env))
     env.pop('WAYLAND_DISPLAY', None)
     if row.no_display:
         env.pop('DISPLAY')
@@ -365,7 +436,8 @@ def run_linux_with_tools(row, folder, dialog_root):
         code, output = run_in_terminal(launcher, folder.path, env)
         # The launcher and its terminal are gone; only now may the game go on.
         folder.gate.release()
-        return Outcome(code, dialog.boxes(), b'', reap_children(), output)
+        started = reap_children()
+        return Outcome(code, dialog.boxes(), b'', started, output)
 
     command = [launcher]
     if row.closed_output:
@@ -390,14 +462,59 @@ def run_linux_with_tools(row, folder, dialog_root):
         with tempfile.TemporaryFile() as err:
             process = subprocess.Popen(command, cwd=folder.path, env=env, stdin=subprocess.DEVNULL,
                                        stdout=subprocess.DEVNULL, stderr=err, preexec_fn=preexec)
-            screens = read_box(row.screen, row.box[0], process)
-            code = process.wait(timeout=60)
+            if row.status is not None:
+                # The box comes from the watcher, once the launcher has gone.
+                code = process.wait(timeout=60)
+                folder.gate.release()
+                screens = read_box(row.screen, row.box[0], Watcher())
+            else:
+                screens = read_box(row.screen, row.box[0], process)
+                code = process.wait(timeout=60)
+            started = reap_children()
             err.seek(0)
             stderr = err.read()
-        return Outcome(code, [], stderr, reap_children(), screens=screens)
+        return Outcome(code, [], stderr, started, screens=screens)
 
-    code, _, stderr = run_detached(command, folder.path, env, preexec_fn=preexec,
-                                   pass_fds=pipe[1:] if pipe else ())
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        code = subprocess.run(command, cwd=folder.path, env=env, stdin=subprocess.DEVNULL,
+                              stdout=out, stderr=err, timeout=60, preexec_fn=preexec,
+                              pass_fds=pipe[1:] if pipe else ()).returncode
+        details = check_pipe(pipe, folder)
+        if row.after_watcher:
+            # The game is held at its gate until its watcher has ended, as
+            # its window closed: then the game is ours, and may end.
+            Watcher().wait()
+        folder.gate.release()
+        # What the launcher started has ended, and whatever it had to say is
+        # on standard error.
+        started = reap_children()
+        err.seek(0)
+        stderr = err.read()
+    return Outcome(code, dialog.boxes(), stderr, started, details)
+
+
+class Watcher:
+    """The watcher that the launcher left behind: this process's one child
+    once the launcher has ended, as this process reaps orphans."""
+
+    def __init__(self):
+        pids = list(children())
+        assert len(pids) == 1, 'not one watcher: %r' % pids
+        self.pid = pids[0]
+
+    def poll(self):
+        """None while it runs; it is not waited for, so that it is counted
+        among what was started."""
+        return None if children().get(self.pid) not in (None, 'Z') else 0
+
+    def wait(self):
+        os.waitpid(self.pid, 0)
+
+
+def check_pipe(pipe, folder):
+    """What became of the launcher's inherited pipe, once the launcher has
+    ended and the game runs: 'the pipe ended' when the game holds no copy of
+    its write end."""
     details = ''
     if pipe:
         # The launcher has ended; once the game has written its record, it
@@ -411,8 +528,7 @@ def run_linux_with_tools(row, folder, dialog_root):
         except BlockingIOError:
             details = 'the game holds the pipe open'
         os.close(pipe[0])
-    folder.gate.release()
-    return Outcome(code, dialog.boxes(), stderr, reap_children(), details)
+    return details
 
 
 def run_wine(row, folder):
@@ -457,7 +573,7 @@ class BadInputTest(LauncherTestCase):
             where = os.path.realpath(folder.path) + ''.join('/' + step for step in DEEP
                                                            if row.deep_folder)
         caption, text = row.box or (None, None)
-        if isinstance(text, StartFailure):
+        if isinstance(text, (StartFailure, EarlyEnd)):
             text = text.text(None if row.deleted_folder else where)
 
         self.assertEqual(outcome.code, 0, outcome.details or outcome.stderr)
@@ -474,13 +590,18 @@ class BadInputTest(LauncherTestCase):
             # Every failure reaches standard error too, box or not, before
             # any dialog tool runs, whatever they add.
             stderr = outcome.stderr.decode('utf-8', 'replace')
-            if row.box:
+            if row.box and row.status is not None:
+                # After whatever the game wrote as it ended.
+                self.assertIn(log_line(caption, text), stderr)
+            elif row.box:
                 self.assertEqual(stderr[:len(log_line(caption, text))], log_line(caption, text))
+            elif row.line:
+                self.assertEqual(stderr, log_line('Quorvane', row.line))
             else:
                 self.assertEqual(stderr, '')
 
         expected = row.cmdline if wine else row.args
-        if expected is None:
+        if expected is None and row.status is None:
             self.assertEqual(outcome.started, {}, 'something was started')
             return
         if wine:
@@ -489,8 +610,10 @@ class BadInputTest(LauncherTestCase):
         else:
             self.assertEqual(len(outcome.started), 1, outcome.started)
             status = list(outcome.started.values())[0]
-            self.assertEqual(os.waitstatus_to_exitcode(status), 0,
-                             'the game did not run to its end')
+            self.assertEqual(os.waitstatus_to_exitcode(status), row.status or 0,
+                             'the game did not end as it should')
+            if expected is None:
+                return
         record = read_record(folder.record)
         if wine:
             self.assertEqual(values(record, 'cmdline'), [expected])
@@ -517,8 +640,8 @@ class BadInputTest(LauncherTestCase):
         self.assertTrue(0 <= x and x + width <= screen_width and 0 <= y and
                         y + height <= DISPLAY.height,
                         'the box (%d, %d, %d x %d) does not fit' % (x, y, width, height))
-        code = re.search(r'error \d+\)$', text).group(0)
-        self.assertEqual(unread(seen, text, code, row.required), [], seen)
+        code = re.search(r'error \d+\)$', text)
+        self.assertEqual(unread(seen, text, code.group(0) if code else '', row.required), [], seen)
 
 
 def add_rows():

@@ -65,33 +65,32 @@ bool WaitUntil(pid_t pid, const timespec& deadline, int* status) {
   }
 }
 
-// Closes every descriptor from `first` on.
-void CloseFrom(int first) {
-  if (close_range(first, ~0u, 0) == 0) return;
+// Closes every descriptor but the standard three and `kept`.
+void CloseAllBut(int kept) {
+  unsigned first = STDERR_FILENO + 1;
+  if (close_range(first, kept - 1, 0) == 0 && close_range(kept + 1, ~0u, 0) == 0) return;
   // Kernels before 5.9: each one that may be open.
   rlimit limit;
   rlim_t last = getrlimit(RLIMIT_NOFILE, &limit) == 0 ? limit.rlim_cur : 1024;
   if (last > 65536) last = 65536;
-  for (rlim_t fd = first; fd < last; ++fd) close(static_cast<int>(fd));
+  for (rlim_t fd = first; fd < last; ++fd)
+    if (fd != static_cast<rlim_t>(kept)) close(static_cast<int>(fd));
 }
 
 // The watcher's life, in the process forked for it: never returns.
 [[noreturn]] void Watch(int report_fd, const std::string& program,
                         const std::vector<std::string>& arguments, const SpawnOptions& options,
                         const std::string& command, EarlyEndReport report) {
-  // A terminal that closes during the window must not end the watcher, and
-  // with SIGCHLD ignored (a parent's choice that we inherit) the game's end
-  // could not be seen. Spawn gives the game its own settings back.
-  setsid();
-  signal(SIGCHLD, SIG_DFL);
-  // Nothing of the launcher's but the standard streams stays open here: a
+  // A terminal that closes during the window must not end the watcher. And
+  // nothing of the launcher's but the standard streams stays open here: a
   // pipe end that the launcher's parent waits on must close when the
   // launcher ends, as the game holds none either.
-  if (report_fd != 3) {
-    dup3(report_fd, 3, O_CLOEXEC);
-    report_fd = 3;
-  }
-  CloseFrom(4);
+  setsid();
+  CloseAllBut(report_fd);
+  // With SIGCHLD ignored (a parent's choice that we inherit) the game's end
+  // could not be seen; blocked, it waits to be taken. Spawn gives the game
+  // its own settings back.
+  signal(SIGCHLD, SIG_DFL);
   sigset_t child;
   sigemptyset(&child);
   sigaddset(&child, SIGCHLD);
@@ -137,15 +136,16 @@ int SpawnWatched(pid_t* pid, const std::string& program, const std::vector<std::
   ssize_t n;
   while ((n = read(fds[0], &result, sizeof result)) < 0 && errno == EINTR) {
   }
-  close(fds[0]);
   // A watcher that ended without a word (killed, say) leaves the start unknown.
   if (n != static_cast<ssize_t>(sizeof result)) result = {ECHILD, 0};
   if (result.error != 0) {
+    close(fds[0]);
     // It ends at once; it is not left as a zombie while a box is up.
     while (waitpid(watcher, nullptr, 0) < 0 && errno == EINTR) {
     }
     return result.error;
   }
+  close(fds[0]);
   *pid = result.pid;
   return 0;
 }
@@ -158,7 +158,7 @@ std::string DescribeEarlyEnd(const std::string& command, const std::string& file
   int signal = exited ? 0 : WTERMSIG(status);
   if (exited && code == 0) return "";
   std::string how = exited ? "exit status " + std::to_string(code) : SignalName(signal);
-  std::string start = Quoted(command) + " stopped as it started (" + how + "): ";
+  std::string start = Quoted(command) + " stopped as soon as it started (" + how + "): ";
 
   *box = true;
   if (exited && IsScriptWithWindowsLineEndings(file))
