@@ -1,6 +1,7 @@
 """Takes the pictures of the error box for the README (scripts/pictures.sh
 runs it after building both launchers): the game is missing from a folder
-such as a player's, and each dialog tool shows why."""
+such as a player's, and each dialog tool shows why; and, in zenity, a game
+that ends as it starts because a library it needs is not installed."""
 
 import os
 import shutil
@@ -33,6 +34,37 @@ def linux_box(display, tool):
         shutil.rmtree(tools)
 
 
+def library_box(display):
+    """zenity's box for a game whose library is missing, as its watcher
+    shows it once the launcher has gone."""
+    work = tempfile.mkdtemp(prefix='quorvane-library-')
+    tools = tempfile.mkdtemp(prefix='quorvane-tool-')
+    try:
+        library = os.path.join(work, 'libquorvane-engine.so.1')
+        with open(os.path.join(work, 'engine.c'), 'w') as f:
+            f.write('int QuorvaneEngine(void) { return 0; }\n')
+        with open(os.path.join(work, 'game.c'), 'w') as f:
+            f.write('int QuorvaneEngine(void);\nint main(void) { return QuorvaneEngine(); }\n')
+        subprocess.run(['gcc', '-shared', '-fPIC', '-Wl,-soname,libquorvane-engine.so.1', '-o',
+                        library, os.path.join(work, 'engine.c')], check=True)
+        # The library is left where the loader never looks, as on a player's
+        # system that lacks it.
+        subprocess.run(['gcc', '-o', os.path.join(FOLDER, 'Quorvane'), os.path.join(work, 'game.c'),
+                        library], check=True)
+        env = dict(os.environ, DISPLAY=display.display, PATH=real_tool_alone('zenity', tools),
+                   LANG='C.UTF-8')
+        env.pop('WAYLAND_DISPLAY', None)
+        launcher = os.path.join(FOLDER, 'QuorvaneLauncher')
+        subprocess.run([launcher], cwd=FOLDER, env=env, stderr=subprocess.DEVNULL, timeout=60)
+        if take_box(display.display, 'Quorvane', None,
+                    os.path.join(OUT, 'zenity-library.png')) is None:
+            raise RuntimeError('no box for the missing library')
+    finally:
+        os.unlink(os.path.join(FOLDER, 'Quorvane'))
+        shutil.rmtree(work)
+        shutil.rmtree(tools)
+
+
 def wine_box():
     build = os.path.join(ROOT, 'build', 'windows-x64')
     session = WineSession(build)
@@ -54,6 +86,7 @@ def main():
     try:
         for tool in ('zenity', 'kdialog', 'xmessage'):
             linux_box(display, tool)
+        library_box(display)
     finally:
         display.stop()
     wine_box()

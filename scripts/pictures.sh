@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
-ensure_packages cmake g++ make python3 g++-mingw-w64-x86-64 wine64 xvfb xdotool imagemagick \
+ensure_packages cmake gcc g++ make python3 g++-mingw-w64-x86-64 wine64 xvfb xdotool imagemagick \
   zenity kdialog x11-utils xfonts-base
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$(nproc)"
