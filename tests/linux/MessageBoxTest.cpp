@@ -1,6 +1,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 
 #include "TempFolder.h"
 #include "platform/Platform.h"
@@ -235,6 +238,62 @@ TEST_F(MessageBoxTest, AToolThatLeavesItsInputUnreadDoesNotEndTheLauncher) {
       },
       ::testing::ExitedWithCode(0), "");
   EXPECT_TRUE(Ran("xmessage"));
+}
+
+// A standard error that no one reads (a journal stream that restarted) must
+// not end the launcher before its box.
+TEST_F(MessageBoxTest, AStandardErrorWithoutAReaderDoesNotEndTheLauncher) {
+  AddTool("zenity");
+  EXPECT_EXIT(
+      {
+        signal(SIGPIPE, SIG_DFL);
+        int fds[2];
+        if (pipe(fds) != 0) _exit(10);
+        close(fds[0]);
+        dup2(fds[1], 2);
+        MessageBoxA(nullptr, "text", "caption", MB_OK | MB_ICONERROR);
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_TRUE(Ran("zenity"));
+}
+
+// A launcher that is ended while its box is up ends the box's tool first,
+// as a Windows box goes with its process; an ignored signal stays ignored.
+TEST_F(MessageBoxTest, ALauncherThatIsEndedTakesItsBoxWithIt) {
+  std::string pid_file = tools_ / "tool.pid";
+  tools_.Write("zenity",
+               "#!/bin/sh\necho $$ > '" + pid_file + ".new'\n/bin/mv '" + pid_file + ".new' '" +
+                   pid_file + "'\nexec /bin/sleep 600\n",
+               0755);
+  for (int number : {SIGTERM, SIGHUP, SIGINT}) {
+    unlink(pid_file.c_str());
+    fflush(nullptr);
+    pid_t launcher = fork();
+    if (launcher == 0) {
+      signal(number, SIG_DFL);
+      int null = open("/dev/null", O_WRONLY);
+      dup2(null, 2);
+      MessageBoxA(nullptr, "text", "caption", MB_OK | MB_ICONERROR);
+      _exit(0);
+    }
+    // The box is up once the tool has said who it is.
+    for (int i = 0; i < 60000 && access(pid_file.c_str(), F_OK) != 0; ++i) usleep(1000);
+    pid_t tool = std::stoi(ReadFile(pid_file));
+    int tool_fd = static_cast<int>(syscall(SYS_pidfd_open, tool, 0));
+    ASSERT_EQ(kill(launcher, number), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(launcher, &status, 0), launcher);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == number) << number << " " << status;
+    // The tool's end makes its pidfd readable; the limit only keeps a broken
+    // test from hanging.
+    if (tool_fd >= 0) {
+      pollfd ended = {tool_fd, POLLIN, 0};
+      EXPECT_EQ(poll(&ended, 1, 30000), 1) << "the box outlived the launcher, " << number;
+      close(tool_fd);
+    }
+    kill(tool, SIGKILL);
+  }
 }
 
 }  // namespace

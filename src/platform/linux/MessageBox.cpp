@@ -24,10 +24,11 @@ bool HasDisplay() {
   return false;
 }
 
-// The launcher's signal settings while it runs dialog tools. A tool that
-// ends without reading its input must not end the launcher through SIGPIPE,
-// and with SIGCHLD ignored the tool's end could not be waited for. Spawn
-// resets both in every process it starts, so they reach no other program.
+// The launcher's signal settings for a box. A standard error or a tool that
+// has no reader (a journal stream that restarted, a tool that ends without
+// reading its input) must not end the launcher through SIGPIPE, and with
+// SIGCHLD ignored the tool's end could not be waited for. Spawn resets both
+// in every process it starts, so they reach no other program.
 void SetSignalsForDialogs() {
   signal(SIGPIPE, SIG_IGN);
   signal(SIGCHLD, SIG_DFL);
@@ -42,8 +43,8 @@ int MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT) {
 
   // Written first: a box can fail in ways that look like success (a display
   // that is gone makes zenity end as if closed), and the line is what remains.
-  WriteAll(STDERR_FILENO, ErrorLine(body, title));
   SetSignalsForDialogs();
+  WriteAll(STDERR_FILENO, ErrorLine(body, title));
   if (HasDisplay()) ShowDialog(body, title);
   return kOk;
 }

@@ -5,6 +5,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,6 +31,31 @@ bool LocaleIsUtf8() {
     return locale.find("utf-8") != std::string::npos || locale.find("utf8") != std::string::npos;
   }
   return false;
+}
+
+// The tool whose box is up, while the launcher waits for it; 0 for none.
+volatile sig_atomic_t tool_on_screen = 0;
+
+// Ends the tool whose box is up, then the launcher, by the signal that
+// came: a Windows box goes with its process, and so does this one.
+void EndWithTheTool(int number) {
+  pid_t tool = tool_on_screen;
+  if (tool > 0) kill(tool, SIGTERM);
+  signal(number, SIG_DFL);
+  raise(number);
+}
+
+// While a box is up, the signals that end the launcher end its tool first:
+// those at their default (one that the launcher's parent has it ignore, as
+// nohup does SIGHUP, stays so).
+void EndTheToolWithTheLauncher() {
+  for (int number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+    struct sigaction old;
+    if (sigaction(number, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) continue;
+    struct sigaction end = {};
+    end.sa_handler = EndWithTheTool;
+    sigaction(number, &end, nullptr);
+  }
 }
 
 // Runs a dialog tool, found on PATH unless named with a folder (never in the
@@ -63,11 +89,14 @@ bool RunDialog(const std::vector<std::string>& arguments, const std::string* inp
   }
   if (error != 0) return false;
 
+  tool_on_screen = pid;
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return false;
+  pid_t ended;
+  while ((ended = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
   }
-  return WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 1);
+  tool_on_screen = 0;
+  return ended == pid && WIFEXITED(status) &&
+         (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 1);
 }
 
 // GTK wraps a label at word boundaries only, so a long folder or command
@@ -102,6 +131,7 @@ bool ShowWithXmessage(const std::string& text, const std::string& caption) {
 }  // namespace
 
 bool ShowDialog(const std::string& text, const std::string& caption) {
+  EndTheToolWithTheLauncher();
   // The tools refuse, or garble, what is not UTF-8.
   std::string valid_text = ValidUtf8(text);
   std::string valid_caption = ValidUtf8(caption);
