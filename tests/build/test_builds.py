@@ -348,7 +348,7 @@ class PackageTest(unittest.TestCase):
             time.sleep(0.05)
         fields = read(record).split(b'\0')
         self.assertEqual(fields[fields.index(b'cwd') + 1].decode(), folder)
-        self.assertEqual(fields[fields.index(b'arg') + 1], b'.\\Quorvane')
+        self.assertEqual(fields[fields.index(b'arg') + 1], b'./Quorvane')
 
     def test_the_signature_verifies_comes_off_whole_and_the_box_is_the_same(self):
         result = subprocess.run(['osslsigncode', 'verify', '-CAfile', self.ca, '-in', self.signed],

@@ -362,6 +362,14 @@ def place_game(row, folder, game_binary, suffix):
         os.chmod(target, 0o755)
 
 
+def run_path(token):
+    """The file that a command's program token runs on Linux, as the game's
+    first argument names it: backslashes are folder separators, and a bare
+    name beside the launcher is taken from the current folder."""
+    path = token.replace('\\', '/')
+    return path if '/' in path else './' + path
+
+
 def launcher_path(name):
     return find_built(BUILD, name)
 
@@ -619,6 +627,8 @@ class BadInputTest(LauncherTestCase):
             self.assertEqual(values(record, 'cmdline'), [expected])
             self.assertEqual(values(record, 'cwd'), [where])
             return
+        # The game's first argument is the file that runs.
+        expected = [run_path(expected[0])] + expected[1:]
         self.assertEqual(values(record, 'arg'), expected)
         self.assertEqual(values(record, 'cwd'), [where])
         self.assertEqual(values(record, 'sid'), values(record, 'pid'))

@@ -44,7 +44,7 @@ class LinuxLauncherTest(LauncherTestCase):
         statuses = reap_children()
         self.assertEqual(len(statuses), 1, statuses)
         record = read_record(folder.record)
-        self.assertEqual(values(record, 'arg'), ['.\\Quorvane'])
+        self.assertEqual(values(record, 'arg'), ['./Quorvane'])
         self.assertEqual(values(record, 'cwd'), [os.path.realpath(folder.path)])
         self.assertEqual(values(record, 'sid'), values(record, 'pid'),
                          'the game does not lead a session of its own')
@@ -55,7 +55,7 @@ class LinuxLauncherTest(LauncherTestCase):
                                   folder.path, quiet_env(folder.env()))
         self.assertEqual(code, 0)
         self.assertEqual(len(reap_children()), 1)
-        self.assertEqual(values(read_record(folder.record), 'arg'), ['.\\Quorvane'])
+        self.assertEqual(values(read_record(folder.record), 'arg'), ['./Quorvane'])
 
 
 class DesktopBoxTest(LauncherTestCase):

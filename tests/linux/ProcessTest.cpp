@@ -107,7 +107,7 @@ TEST_F(ProcessTest, StartsTheProgramWithItsArgumentsFolderAndEnvironment) {
   ASSERT_GT(pid, 0);
   Finish(pid);
   EXPECT_EQ(Record("arg"),
-            (std::vector<std::string>{".\\game", "first", "second arg", "a\\\"b", ""}));
+            (std::vector<std::string>{"./game", "first", "second arg", "a\\\"b", ""}));
   // The record path came through the environment; the folder is ours.
   EXPECT_EQ(Record("cwd"), std::vector<std::string>{folder_.path()});
 }
@@ -118,12 +118,12 @@ TEST_F(ProcessTest, FindsQuotedPathsWithBlanksAndBareNamesInTheCurrentFolder) {
   pid_t pid = Start("\".\\my games\\the game\" x");
   ASSERT_GT(pid, 0);
   Finish(pid);
-  EXPECT_EQ(Record("arg"), (std::vector<std::string>{".\\my games\\the game", "x"}));
+  EXPECT_EQ(Record("arg"), (std::vector<std::string>{"./my games/the game", "x"}));
 
   pid = Start("game");  // not on PATH, but here
   ASSERT_GT(pid, 0);
   Finish(pid);
-  EXPECT_EQ(Record("arg"), std::vector<std::string>{"game"});
+  EXPECT_EQ(Record("arg"), std::vector<std::string>{"./game"});
 }
 
 // A bare name that the current folder does not hold is looked for on PATH,
@@ -140,7 +140,7 @@ TEST_F(ProcessTest, ABareNameNotInTheFolderIsFoundOnPath) {
   setenv("PATH", old_path.c_str(), 1);
   ASSERT_GT(pid, 0);
   Finish(pid);
-  EXPECT_EQ(Record("arg"), (std::vector<std::string>{"onpath", "x"}));
+  EXPECT_EQ(Record("arg"), (std::vector<std::string>{folder_ / "bin/onpath", "x"}));
 }
 
 // An absolute path is taken as it is, never looked for under the current

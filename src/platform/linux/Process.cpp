@@ -57,6 +57,9 @@ BOOL CreateProcessA(LPCSTR, LPSTR command_line, LPSECURITY_ATTRIBUTES, LPSECURIT
     SetStartError(ERROR_FILE_NOT_FOUND, file, named);
     return FALSE;
   }
+  // The game's first argument is the file that runs, as a shell gives it: a
+  // game that finds its own files from it (realpath, dirname) finds them.
+  arguments[0] = file;
 
   SpawnOptions options;
   // Like a program started from a Windows GUI program, which belongs to no
