@@ -105,6 +105,7 @@ class Row:
       shows the box on a 1280 by 1024 display, where it must fit and be read;
       `required`: fragments that must be read there as written; `locale`:
       the player's LANG, with no LC_ALL or LC_CTYPE.
+    machines: the only machines (os.uname().machine) where the row holds.
     The rest say how the launcher is started: from another folder, from a
     deleted one or from one deeper than 4,096 bytes, with no display or one
     with no server behind it, with its output closed, on a terminal that
@@ -126,6 +127,7 @@ class Row:
     box: tuple = None
     dismiss: str = 'Return'
     platforms: tuple = ('linux', 'wine')
+    machines: tuple = None
     screen: str = None
     required: tuple = ()
     locale: str = None
@@ -195,8 +197,9 @@ ROWS = [
                                       'Windows line endings: the system looks for its '
                                       'interpreter "/bin/sh" with a carriage return at the end '
                                       'of the name. It must be saved with Unix line endings.'))),
+    # A 32-bit x86 program: on another machine the system calls it no program.
     Row('game is a 32-bit program whose loader is missing', game='elf32-no-loader',
-        platforms=LINUX,
+        platforms=LINUX, machines=('x86_64',),
         box=('Quorvane', StartFailure(GAME, 2, explanation='The file is a program for 32-bit x86 '
                                       'that needs the loader "%s", which is not installed.'
                                       % MISSING_LOADER))),
@@ -571,6 +574,8 @@ class BadInputTest(LauncherTestCase):
 
     def check(self, row):
         wine = PLATFORM == 'wine'
+        if row.machines and os.uname().machine not in row.machines:
+            self.skipTest('only on %s' % ', '.join(row.machines))
         game_binary = launcher_path('StandInGame' + ('.exe' if wine else ''))
         folder = self.make_folder(subfolder=os.fsdecode(row.folder))
         place_game(row, folder, game_binary, '.exe' if wine else '')

@@ -37,8 +37,10 @@ def read_linux_errors():
     with open(table, encoding='utf-8') as f:
         source = f.read()
     texts = {}
-    for code, literal in re.findall(r'\{E\w+, (\d+), ("(?:[^"\\]|\\.)*")\}', source):
-        texts.setdefault('LinuxError' + code, ast.literal_eval(literal))
+    for code, literals in re.findall(r'\{E\w+,\s*(\d+),\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\}', source):
+        text = ''.join(ast.literal_eval(literal)
+                       for literal in re.findall(r'"(?:[^"\\]|\\.)*"', literals))
+        texts.setdefault('LinuxError' + code, text)
     return texts
 
 

@@ -3,12 +3,14 @@
 #include <signal.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "TempFolder.h"
 #include "platform/Platform.h"
@@ -46,6 +48,7 @@ class ProcessTest : public ::testing::Test {
     EXPECT_EQ(chdir(old_cwd_), 0);
     free(old_cwd_);
     unsetenv("STAND_IN_GATE");
+    unsetenv("STAND_IN_RECORD");
   }
 
   // Starts `command`; returns the pid, or 0 with the error in `error`.
@@ -237,6 +240,28 @@ std::string ElfHeader(bool wide, int machine) {
   return header;
 }
 
+// A program for this computer's machine (as the stand-in game is built)
+// whose only program header names `loader`, or, with `entry_size`, a
+// program-header table of that many bytes an entry and 512 entries.
+std::string ElfWithLoader(const std::string& loader, int entry_size = 0) {
+  std::string game = ReadFile(STAND_IN_GAME);
+  bool wide = game[4] == 2;
+  std::string header = ElfHeader(wide, static_cast<unsigned char>(game[18]) | game[19] << 8);
+  header[16] = 2;  // an executable
+  auto put = [](std::string* data, size_t at, uint64_t value, int size) {
+    for (int i = 0; i < size; ++i) (*data)[at + i] = static_cast<char>(value >> (8 * i));
+  };
+  size_t table = header.size(), entry = wide ? 56 : 32;
+  put(&header, wide ? 32 : 28, table, wide ? 8 : 4);                 // e_phoff
+  put(&header, wide ? 54 : 42, entry_size ? entry_size : entry, 2);  // e_phentsize
+  put(&header, wide ? 56 : 44, entry_size ? 512 : 1, 2);             // e_phnum
+  std::string program(entry, '\0');
+  put(&program, 0, 3, 4);  // PT_INTERP
+  put(&program, wide ? 8 : 4, table + entry, wide ? 8 : 4);
+  put(&program, wide ? 32 : 16, loader.size() + 1, wide ? 8 : 4);
+  return header + program + loader + std::string(1, '\0');
+}
+
 // Each failure gives its Windows code, and the description that the start's
 // failure text shows says what is wrong with a program file that is there.
 TEST_F(ProcessTest, FailuresGiveWindowsErrorCodesAndSayWhatIsWrongWithTheFile) {
@@ -250,6 +275,23 @@ TEST_F(ProcessTest, FailuresGiveWindowsErrorCodesAndSayWhatIsWrongWithTheFile) {
   folder_.Write("no-interpreter", "#!/no/such/interp -x\necho hi\n", 0755);
   folder_.Write("crlf", "#!/bin/sh\r\necho hi\r\n", 0755);
   folder_.Write("blank-after-mark", "#! /no/such/interp\necho hi\n", 0755);
+  folder_.Write("nul-in-mark", std::string("#!/no/such\0interp\necho hi\n", 25), 0755);
+  folder_.Write("x32", ElfHeader(false, 62), 0755);
+  folder_.Write("bom", "\xef\xbb\xbf#!/bin/sh\necho hi\n", 0755);
+  std::string long_loader = "/no";
+  while (long_loader.size() < 3900) long_loader += "/" + std::string(200, 'l');
+  folder_.Write("long-loader", ElfWithLoader(long_loader), 0755);
+  // A script whose interpreter is there but is a script for one that is
+  // not, or is not marked executable.
+  std::string inner = folder_.Write("inner", "#!/no/such/interp\n", 0755);
+  folder_.Write("outer", "#!" + inner + "\n", 0755);
+  std::string unrunnable = folder_.Write("unrunnable", "#!/bin/sh\n", 0644);
+  folder_.Write("needs-unrunnable", "#!" + unrunnable + "\n", 0755);
+  ASSERT_EQ(mkfifo((folder_ / "fifo").c_str(), 0755), 0);
+  // A file that is being written cannot be run.
+  folder_.Write("being-written", ReadFile(STAND_IN_GAME), 0755);
+  int writer = open((folder_ / "being-written").c_str(), O_WRONLY);
+  ASSERT_GE(writer, 0);
   // On PATH, the explanation names the file that was tried.
   ASSERT_EQ(mkdir((folder_ / "bin").c_str(), 0755), 0);
   std::string on_path = folder_.Write("bin/script-on-path", "#!/no/such/interp\n", 0755);
@@ -300,6 +342,32 @@ TEST_F(ProcessTest, FailuresGiveWindowsErrorCodesAndSayWhatIsWrongWithTheFile) {
        Described(ERROR_FILE_NOT_FOUND) +
            " The file is a script for the interpreter \"/no/such/interp\", which is not "
            "installed."},
+      {".\\nul-in-mark", ERROR_FILE_NOT_FOUND,
+       Described(ERROR_FILE_NOT_FOUND) +
+           " The file is a script for the interpreter \"/no/such\", which is not installed."},
+      {".\\x32", ERROR_BAD_EXE_FORMAT,
+       ".\\x32 is not a program that this system can run. The file is a program for x32 (64-bit "
+       "x86 with 32-bit pointers); this computer runs programs for "},
+      {".\\bom", ERROR_BAD_EXE_FORMAT,
+       ".\\bom is not a program that this system can run. The file is a script that begins with a "
+       "byte-order mark (saved as \"UTF-8 with BOM\"), so the system does not see its \"#!\" "
+       "line. It must be saved without one."},
+      {".\\long-loader", ERROR_FILE_NOT_FOUND,
+       Described(ERROR_FILE_NOT_FOUND) + " The file is a program for @ that needs the loader \"" +
+           long_loader.substr(0, 200) + "\u2026\", which is not installed."},
+      {".\\outer", ERROR_FILE_NOT_FOUND,
+       Described(ERROR_FILE_NOT_FOUND) + " The file is a script for the interpreter \"" + inner +
+           "\". The interpreter \"" + inner +
+           "\" is a script for the interpreter \"/no/such/interp\", which is not installed."},
+      {".\\needs-unrunnable", ERROR_ACCESS_DENIED,
+       Described(ERROR_ACCESS_DENIED) + " The file is a script for the interpreter \"" +
+           unrunnable + "\". The interpreter \"" + unrunnable +
+           "\" lacks the permission to be run (it is not marked executable)."},
+      {".\\fifo", ERROR_ACCESS_DENIED,
+       Described(ERROR_ACCESS_DENIED) + " The file is a named pipe, not a program."},
+      {".\\being-written", ERROR_SHARING_VIOLATION,
+       Described(ERROR_SHARING_VIOLATION) +
+           " Another program is writing the file: an update may be in progress."},
       {"script-on-path", ERROR_FILE_NOT_FOUND,
        Described(ERROR_FILE_NOT_FOUND) + " The file \"" + on_path +
            "\" is a script for the interpreter \"/no/such/interp\", which is not installed."},
@@ -322,7 +390,9 @@ TEST_F(ProcessTest, FailuresGiveWindowsErrorCodesAndSayWhatIsWrongWithTheFile) {
     if (machine != std::string::npos) {
       EXPECT_EQ(description.substr(0, machine), c.description.substr(0, machine)) << c.command;
       std::string rest = c.description.substr(machine + 1);
-      EXPECT_EQ(description.substr(description.size() - rest.size()), rest) << c.command;
+      EXPECT_EQ(description.substr(description.size() - std::min(rest.size(), description.size())),
+                rest)
+          << c.command;
     } else if (c.description.back() == ' ') {
       EXPECT_EQ(description.substr(0, c.description.size()), c.description) << c.command;
     } else {
@@ -330,6 +400,7 @@ TEST_F(ProcessTest, FailuresGiveWindowsErrorCodesAndSayWhatIsWrongWithTheFile) {
     }
   }
   setenv("PATH", old_path.c_str(), 1);
+  close(writer);
 }
 
 // Enters a mount namespace of this process's own: as root directly,
@@ -345,24 +416,80 @@ bool EnterMountNamespace() {
   return true;
 }
 
+// Runs `body` in a child process with a mount namespace of its own, where
+// it may mount what it likes; returns its exit status, or kRefused where
+// this machine refuses namespaces (a default container, say).
+const int kRefused = 77;
+int InMountNamespace(const std::function<int()>& body) {
+  fflush(nullptr);
+  pid_t child = fork();
+  if (child == 0) {
+    if (!EnterMountNamespace()) _exit(kRefused);
+    if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(kRefused);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 // On a file system mounted without exec, a program with every permission
-// still cannot run. A mount namespace of its own gives the test one.
+// still cannot run.
 TEST_F(ProcessTest, AProgramOnAFileSystemWithoutExecIsSaidToBeThere) {
+  int status = InMountNamespace([&] {
+    if (mount("tmpfs", folder_.path().c_str(), "tmpfs", MS_NOEXEC, nullptr) != 0) return 12;
+    if (chdir(folder_.path().c_str()) != 0) return 12;
+    folder_.Write("game", ReadFile(STAND_IN_GAME), 0755);
+    DWORD error = 0;
+    if (Start(".\\game", &error) != 0) return 13;
+    std::string expected = Described(ERROR_ACCESS_DENIED) +
+                           " The file lies on a file system mounted with \"noexec\", where no "
+                           "program may run.";
+    std::string description = DescribeStart(error, ".\\game");
+    fprintf(stderr, "%s\n", description.c_str());
+    return error == ERROR_ACCESS_DENIED && description == expected ? 0 : 14;
+  });
+  if (status == kRefused) GTEST_SKIP() << "this machine refuses mount namespaces";
+  EXPECT_EQ(status, 0);
+}
+
+// Without /proc, a program for another machine is still told as such, not
+// as damaged: the launcher knows its own machine without reading a file.
+TEST_F(ProcessTest, WithoutProcAProgramForAnotherMachineIsToldAsSuch) {
+  folder_.Write("other",
+                ElfHeader(true, 183) == ReadFile(STAND_IN_GAME).substr(0, 64)
+                    ? ElfHeader(true, 62)
+                    : ElfHeader(true, 183),
+                0755);
+  int status = InMountNamespace([&] {
+    if (mount("tmpfs", "/proc", "tmpfs", 0, nullptr) != 0) return kRefused;
+    DWORD error = 0;
+    if (Start(".\\other", &error) != 0) return 13;
+    std::string description = DescribeStart(error, ".\\other");
+    fprintf(stderr, "%s\n", description.c_str());
+    return description.find("; this computer runs programs for ") != std::string::npos ? 0 : 14;
+  });
+  if (status == kRefused) GTEST_SKIP() << "this machine refuses mount namespaces";
+  EXPECT_EQ(status, 0);
+}
+
+// A crafted program-header table must not make the explanation read (and
+// hold) megabytes: under a tight memory limit the failure is still told.
+extern "C" void __asan_init() __attribute__((weak));
+TEST_F(ProcessTest, ACraftedProgramHeaderTableCostsTheExplanationLittleMemory) {
+  if (&__asan_init != nullptr) GTEST_SKIP() << "AddressSanitizer reserves more than the limit";
+  folder_.Write("crafted", ElfWithLoader("/no/such/loader", 65535), 0755);
   EXPECT_EXIT(
       {
-        if (!EnterMountNamespace()) _exit(10);
-        if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(11);
-        if (mount("tmpfs", folder_.path().c_str(), "tmpfs", MS_NOEXEC, nullptr) != 0) _exit(12);
-        if (chdir(folder_.path().c_str()) != 0) _exit(12);
-        folder_.Write("game", ReadFile(STAND_IN_GAME), 0755);
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        rlimit limit;
+        limit.rlim_cur = limit.rlim_max = pages * sysconf(_SC_PAGESIZE) + (24 << 20);
+        setrlimit(RLIMIT_AS, &limit);
         DWORD error = 0;
-        if (Start(".\\game", &error) != 0) _exit(13);
-        std::string expected = Described(ERROR_ACCESS_DENIED) +
-                               " The file lies on a file system mounted with \"noexec\", where no "
-                               "program may run.";
-        std::string description = DescribeStart(error, ".\\game");
-        fprintf(stderr, "%s", description.c_str());
-        _exit(error == ERROR_ACCESS_DENIED && description == expected ? 0 : 14);
+        if (Start(".\\crafted", &error) != 0) _exit(13);
+        std::string description = DescribeStart(error, ".\\crafted");
+        _exit(description.empty() ? 14 : 0);
       },
       ::testing::ExitedWithCode(0), "");
 }

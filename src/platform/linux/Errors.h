@@ -30,6 +30,9 @@ inline constexpr ErrorRow kErrorTable[] = {
     {EACCES, 5, "Access is denied."},
     {EPERM, 5, "Access is denied."},
     {ENOMEM, 8, "Not enough memory resources are available to process this command."},
+    {ETXTBSY, 32,
+     "The process cannot access the file because it is being used by another "
+     "process."},
     {EINVAL, 87, "The parameter is incorrect."},
     {ENOEXEC, 193, "%1 is not a program that this system can run."},
     {ENAMETOOLONG, 206, "The filename or extension is too long."},

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <new>
 #include <string>
 
 namespace {
@@ -28,8 +29,11 @@ class File {
   File(const File&) = delete;
   File& operator=(const File&) = delete;
 
-  // Up to `size` bytes from `offset`; fewer at the end of the file.
+  // Up to `size` bytes from `offset`, and never more than 64 KiB; fewer at
+  // the end of the file.
   std::string Read(uint64_t offset, size_t size) const {
+    const size_t kMost = 64 * 1024;
+    if (size > kMost) size = kMost;
     std::string data(size, '\0');
     ssize_t n = fd_ < 0 ? -1 : pread(fd_, &data[0], size, static_cast<off_t>(offset));
     data.resize(n > 0 ? static_cast<size_t>(n) : 0);
@@ -69,7 +73,9 @@ ElfProgram ReadElf(const File& file) {
   uint64_t table = Number(header, elf.wide ? 32 : 28, elf.wide ? 8 : 4, big);
   uint64_t entry_size = Number(header, elf.wide ? 54 : 42, 2, big);
   uint64_t entries = Number(header, elf.wide ? 56 : 44, 2, big);
-  if (entry_size == 0 || entries > 512) return elf;
+  // A table of the size that the class has, or none: a crafted size must not
+  // make the explanation read (and hold) megabytes.
+  if (entry_size != (elf.wide ? 56u : 32u) || entries > 512) return elf;
   std::string headers = file.Read(table, static_cast<size_t>(entry_size * entries));
   for (uint64_t i = 0; i < entries; ++i) {
     size_t at = static_cast<size_t>(i * entry_size);
@@ -91,7 +97,7 @@ std::string MachineName(const ElfProgram& elf) {
     case 3:
       return "32-bit x86";
     case 62:
-      return "64-bit x86";
+      return elf.wide ? "64-bit x86" : "x32 (64-bit x86 with 32-bit pointers)";
     case 40:
       return "32-bit ARM";
     case 183:
@@ -113,18 +119,43 @@ std::string MachineName(const ElfProgram& elf) {
   }
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+// A name from a file or the system, quoted for a sentence: cut at a NUL,
+// as the system reads it, and at 200 bytes, so that a crafted name cannot
+// push the rest of the text out of the box.
+std::string Quoted(const std::string& text) {
+  const size_t kLongest = 200;
+  std::string name = text.substr(0, text.find('\0'));
+  if (name.size() > kLongest) {
+    size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    name = name.substr(0, cut) + "\u2026";
+  }
+  return "\"" + name + "\"";
+}
 
-std::string ExplainMissing(const File& file, const std::string& subject) {
+// The interpreter that a script's first line names, or "" for a file that
+// is not a script. The kernel takes it up to the first blank, tab, line end
+// or NUL, after the blanks that may follow "#!"; a carriage return is part
+// of its name.
+std::string ScriptInterpreter(const std::string& head) {
+  if (head.compare(0, 2, "#!") != 0) return "";
+  size_t start = head.find_first_not_of(" \t", 2);
+  if (start == std::string::npos) return "";
+  size_t end = head.find_first_of(std::string(" \t\n\0", 4), start);
+  return head.substr(start, end == std::string::npos ? end : end - start);
+}
+
+// How deep a chain of interpreters the kernel follows, and the explanation.
+const int kDeepestInterpreter = 4;
+
+// Why `file`, which is there, is reported missing: its interpreter or its
+// loader is not, or one that those need in turn.
+std::string ExplainMissing(const std::string& path, const std::string& subject, int depth) {
+  File file(path);
   std::string head = file.Read(0, 256);
-  if (head.compare(0, 2, "#!") == 0) {
-    // The kernel takes the interpreter up to the first blank, tab or line
-    // end; a carriage return is part of its name.
-    size_t start = head.find_first_not_of(" \t", 2);
-    if (start == std::string::npos) return "";
-    size_t end = head.find_first_of(" \t\n", start);
-    std::string interpreter = head.substr(start, end == std::string::npos ? end : end - start);
-    if (!interpreter.empty() && interpreter.back() == '\r') {
+  std::string interpreter = ScriptInterpreter(head);
+  if (!interpreter.empty()) {
+    if (interpreter.back() == '\r') {
       interpreter.pop_back();
       return subject +
              " is a script saved with Windows line endings: the system looks for its "
@@ -136,7 +167,13 @@ std::string ExplainMissing(const File& file, const std::string& subject) {
     if (!Exists(interpreter))
       return subject + " is a script for the interpreter " + Quoted(interpreter) +
              ", which is not installed.";
-    return "";
+    // The interpreter is there: what it lacks is what is missing.
+    std::string inner =
+        depth < kDeepestInterpreter
+            ? ExplainMissing(interpreter, "The interpreter " + Quoted(interpreter), depth + 1)
+            : "";
+    if (inner.empty()) return "";
+    return subject + " is a script for the interpreter " + Quoted(interpreter) + ". " + inner;
   }
   ElfProgram elf = ReadElf(file);
   if (elf.is_elf && !elf.interpreter.empty() && !Exists(elf.interpreter))
@@ -145,27 +182,64 @@ std::string ExplainMissing(const File& file, const std::string& subject) {
   return "";
 }
 
-std::string ExplainDenied(const std::string& path, const std::string& subject) {
+// What kind of file a name that is no regular file belongs to, or "".
+std::string SpecialKind(const struct stat& status) {
+  if (S_ISDIR(status.st_mode)) return "a folder";
+  if (S_ISFIFO(status.st_mode)) return "a named pipe";
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "a device";
+  if (S_ISSOCK(status.st_mode)) return "a socket";
+  return "";
+}
+
+// Why `path` may not be run: where it lies, its permission, or the same of
+// the interpreter it needs.
+std::string ExplainDenied(const std::string& path, const std::string& subject, int depth) {
+  struct stat status;
+  if (stat(path.c_str(), &status) != 0) return "";
+  std::string kind = SpecialKind(status);
+  if (!kind.empty()) return subject + " is " + kind + ", not a program.";
   struct statvfs volume;
   if (statvfs(path.c_str(), &volume) == 0 && (volume.f_flag & ST_NOEXEC) != 0)
     return subject + " lies on a file system mounted with \"noexec\", where no program may run.";
   if (access(path.c_str(), X_OK) != 0)
     return subject + " lacks the permission to be run (it is not marked executable).";
-  return "";
+  std::string interpreter = ScriptInterpreter(File(path).Read(0, 256));
+  if (interpreter.empty() || depth >= kDeepestInterpreter) return "";
+  std::string inner =
+      ExplainDenied(interpreter, "The interpreter " + Quoted(interpreter), depth + 1);
+  if (inner.empty()) return "";
+  return subject + " is a script for the interpreter " + Quoted(interpreter) + ". " + inner;
 }
 
-std::string ExplainNotAProgram(const File& file, const struct stat& status,
+// The machine that this program itself was built for, from its own ELF
+// header as it lies in memory: no file needs to be read for it.
+extern "C" const unsigned char __ehdr_start[];
+ElfProgram OwnMachine() {
+  ElfProgram own;
+  own.is_elf = true;
+  own.wide = __ehdr_start[4] == 2;
+  own.machine = static_cast<unsigned>(Number(
+      std::string(reinterpret_cast<const char*>(__ehdr_start), 20), 18, 2, __ehdr_start[5] == 2));
+  return own;
+}
+
+std::string ExplainNotAProgram(const std::string& path, const struct stat& status,
                                const std::string& subject) {
   if (status.st_size == 0) return subject + " is empty.";
-  std::string head = file.Read(0, 2);
-  if (head == "MZ")
+  File file(path);
+  std::string head = file.Read(0, 256);
+  if (head.compare(0, 2, "MZ") == 0)
     return subject +
            " is a Windows program; on Linux it needs a compatibility layer such as Wine "
            "or Proton.";
+  if (head.compare(0, 5, "\xef\xbb\xbf#!") == 0)
+    return subject +
+           " is a script that begins with a byte-order mark (saved as \"UTF-8 with BOM\"), so the "
+           "system does not see its \"#!\" line. It must be saved without one.";
   ElfProgram elf = ReadElf(file);
   if (!elf.is_elf) return "";
-  ElfProgram own = ReadElf(File("/proc/self/exe"));
-  if (own.is_elf && (own.machine != elf.machine || own.wide != elf.wide))
+  ElfProgram own = OwnMachine();
+  if (own.machine != elf.machine || own.wide != elf.wide)
     return subject + " is a program for " + MachineName(elf) +
            "; this computer runs programs for " + MachineName(own) + ".";
   return subject + " is a program for " + MachineName(elf) +
@@ -175,18 +249,30 @@ std::string ExplainNotAProgram(const File& file, const struct stat& status,
 }  // namespace
 
 std::string ExplainStartFailure(DWORD code, const std::string& file, bool named) {
-  if (code != ERROR_FILE_NOT_FOUND && code != ERROR_ACCESS_DENIED && code != ERROR_BAD_EXE_FORMAT)
+  // Every read is bounded; should memory run out all the same, the start's
+  // failure is still told, without the explanation.
+  try {
+    struct stat status;
+    if (file.empty() || stat(file.c_str(), &status) != 0) return "";
+    std::string subject = named ? "The file " + Quoted(file) : "The file";
+    switch (code) {
+      case ERROR_FILE_NOT_FOUND:
+        return ExplainMissing(file, subject, 0);
+      case ERROR_ACCESS_DENIED:
+        if (S_ISDIR(status.st_mode))
+          return (named ? "The name " + Quoted(file) : "The name") +
+                 " belongs to a folder, not to a program.";
+        return ExplainDenied(file, subject, 0);
+      case ERROR_BAD_EXE_FORMAT:
+        return ExplainNotAProgram(file, status, subject);
+      case ERROR_SHARING_VIOLATION:
+        return "Another program is writing the file: an update may be in progress.";
+      default:
+        return "";
+    }
+  } catch (const std::bad_alloc&) {
     return "";
-  struct stat status;
-  if (file.empty() || stat(file.c_str(), &status) != 0) return "";
-  std::string subject = named ? "The file " + Quoted(file) : "The file";
-  if (code == ERROR_ACCESS_DENIED && S_ISDIR(status.st_mode))
-    return (named ? "The name " + Quoted(file) : "The name") +
-           " belongs to a folder, not to a program.";
-  if (code == ERROR_ACCESS_DENIED) return ExplainDenied(file, subject);
-  File program(file);
-  if (code == ERROR_FILE_NOT_FOUND) return ExplainMissing(program, subject);
-  return ExplainNotAProgram(program, status, subject);
+  }
 }
 
 std::string ProgramLoader(const std::string& file) {
