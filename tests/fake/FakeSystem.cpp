@@ -101,14 +101,24 @@ DWORD FormatMessageA(DWORD flags, LPCVOID, DWORD message_id, DWORD language_id, 
   fake.format_languages.push_back(language_id);
   auto message = fake.messages.find(message_id);
   if (message == fake.messages.end()) return 0;
-  // Inserts %1 to %9 are filled from the argument array, as the system does.
-  std::string text = message->second;
-  if ((flags & FORMAT_MESSAGE_ARGUMENT_ARRAY) && !(flags & FORMAT_MESSAGE_IGNORE_INSERTS)) {
-    const DWORD_PTR* inserts = reinterpret_cast<const DWORD_PTR*>(arguments);
-    for (size_t at; (at = text.find('%')) != std::string::npos && at + 1 < text.size();) {
-      int number = text[at + 1] - '0';
-      text.replace(at, 2, reinterpret_cast<const char*>(inserts[number - 1]));
+  // Inserts %1 to %99 are filled from the argument array in one pass, as the
+  // system does: what an insert brings is never read for inserts again, and
+  // a % that begins no insert stays as it is.
+  std::string text;
+  const std::string& description = message->second;
+  bool fill = (flags & FORMAT_MESSAGE_ARGUMENT_ARRAY) && !(flags & FORMAT_MESSAGE_IGNORE_INSERTS);
+  const DWORD_PTR* inserts = reinterpret_cast<const DWORD_PTR*>(arguments);
+  for (size_t i = 0; i < description.size(); ++i) {
+    auto digit = [&](size_t at) {
+      return at < description.size() && description[at] >= '0' && description[at] <= '9';
+    };
+    if (!fill || description[i] != '%' || !digit(i + 1) || description[i + 1] == '0') {
+      text += description[i];
+      continue;
     }
+    int number = description[++i] - '0';
+    if (digit(i + 1)) number = number * 10 + (description[++i] - '0');
+    text += reinterpret_cast<const char*>(inserts[number - 1]);
   }
   if (text.size() >= size) return 0;
   memcpy(buffer, text.c_str(), text.size() + 1);

@@ -14,7 +14,10 @@ TEST(DialogTextTest, AnyByteThatIsNotPartOfAWellFormedCharacterBecomesAReplaceme
       {"Quorvan\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x8e\xae",
        "Quorvan\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x8e\xae"},
       {"Spiele\xfc/x", "Spiele" + kFffd + "/x"},            // Latin-1
-      {"cut \xe6\x97", "cut " + kFffd + kFffd},             // a character cut short
+      // A character cut short is one replacement, as Unicode recommends.
+      {"cut \xe6\x97", "cut " + kFffd},
+      {"cut \xf0\x9f\x8e/x\xf0\x9f", "cut " + kFffd + "/x" + kFffd},
+      {"\xe6\x97\xe6\x97\xa5", kFffd + "\xe6\x97\xa5"},
       {"\xc0\xaf", kFffd + kFffd},                          // overlong
       {"\xed\xa0\x80", kFffd + kFffd + kFffd},              // a surrogate
       {"\xf4\x90\x80\x80", kFffd + kFffd + kFffd + kFffd},  // above U+10FFFF

@@ -38,4 +38,25 @@ TEST(SystemErrorTest, TrimsTheLineBreakFillsTheInsertsAndFallsBackToTheNumber) {
   }
 }
 
+// A % in the program's name or in the system's text is no insert: the
+// name is put in once, and nothing is read past the inserts.
+TEST(SystemErrorTest, APercentSignInTheNameOrTheTextStaysAsItIs) {
+  struct Case {
+    const char* description;
+    const char* program;
+    const char* expected;
+  } cases[] = {
+      {"%1 is not a valid Win32 application.\r\n", "100%1game",
+       "100%1game is not a valid Win32 application."},
+      {"%1 is not a valid Win32 application.\r\n", "%2%99%", "%2%99% is not a valid Win32 application."},
+      {"Disk 100% full.\r\n", ".\\Quorvane", "Disk 100% full."},
+      {"Insert %12 and %99 of %1.\r\n", "x", "Insert  and  of x."},
+  };
+  for (const Case& c : cases) {
+    ResetFake();
+    Fake().messages[77] = c.description;
+    EXPECT_EQ(DescribeSystemError(77, c.program), c.expected) << c.description << c.program;
+  }
+}
+
 }  // namespace

@@ -47,7 +47,7 @@ std::pair<size_t, size_t> LineBreak(const std::vector<std::string_view>& line, s
 std::string ValidUtf8(std::string_view text) {
   std::string valid;
   for (std::string_view character : Utf8Characters(text))
-    valid.append(IsStrayByte(character) ? kReplacementCharacter : character);
+    valid.append(IsIllFormed(character) ? kReplacementCharacter : character);
   return valid;
 }
 

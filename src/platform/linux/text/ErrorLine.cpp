@@ -13,7 +13,7 @@ namespace {
 std::string TerminalSafe(std::string_view text) {
   std::string safe;
   for (std::string_view character : Utf8Characters(text)) {
-    uint32_t c = IsStrayByte(character) ? 0xFFFD : Utf8CodePoint(character);
+    uint32_t c = IsIllFormed(character) ? 0xFFFD : Utf8CodePoint(character);
     char escape[8];
     if (c == '\n') {
       safe += "\\n";
@@ -28,7 +28,7 @@ std::string TerminalSafe(std::string_view text) {
       snprintf(escape, sizeof escape, "\\u%04x", c);
       safe += escape;
     } else {
-      safe.append(IsStrayByte(character) ? kReplacementCharacter : character);
+      safe.append(IsIllFormed(character) ? kReplacementCharacter : character);
     }
   }
   return safe;

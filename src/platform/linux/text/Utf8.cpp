@@ -2,30 +2,56 @@
 
 #include "platform/linux/text/Utf8.h"
 
-size_t Utf8CharacterLength(std::string_view text) {
-  if (text.empty()) return 0;
-  auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  unsigned char lead = byte(0);
+namespace {
+
+// For the character that `lead` begins: its length, and the range of its
+// second byte (RFC 3629: no overlong forms, no surrogates, nothing above
+// U+10FFFF). 0 for a byte that begins none.
+size_t Expected(unsigned char lead, unsigned char* low, unsigned char* high) {
+  *low = 0x80;
+  *high = 0xBF;
   if (lead < 0x80) return 1;
-  size_t length;
-  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    if (lead == 0xE0) *low = 0xA0;
+    if (lead == 0xED) *high = 0x9F;
+    return 3;
   }
-  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
-  for (size_t i = 2; i < length; ++i)
-    if ((byte(i) & 0xC0) != 0x80) return 0;
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    if (lead == 0xF0) *low = 0x90;
+    if (lead == 0xF4) *high = 0x8F;
+    return 4;
+  }
+  return 0;
+}
+
+// How many bytes from the start of `text` begin a well-formed character.
+size_t WellFormedStart(std::string_view text, size_t* expected) {
+  unsigned char low, high;
+  *expected = text.empty() ? 0 : Expected(static_cast<unsigned char>(text[0]), &low, &high);
+  if (*expected == 0) return 0;
+  size_t length = 1;
+  while (length < *expected && length < text.size()) {
+    unsigned char byte = static_cast<unsigned char>(text[length]);
+    bool fits = length == 1 ? byte >= low && byte <= high : (byte & 0xC0) == 0x80;
+    if (!fits) break;
+    ++length;
+  }
   return length;
+}
+
+}  // namespace
+
+size_t Utf8CharacterLength(std::string_view text) {
+  size_t expected = 0;
+  size_t length = WellFormedStart(text, &expected);
+  return length == expected ? length : 0;
+}
+
+size_t Utf8StepLength(std::string_view text) {
+  size_t expected = 0;
+  size_t length = WellFormedStart(text, &expected);
+  return length == 0 ? 1 : length;
 }
 
 uint32_t Utf8CodePoint(std::string_view character) {

@@ -18,22 +18,22 @@ constexpr char kReplacementCharacter[] = "\xef\xbf\xbd";
 // surrogates, nothing above U+10FFFF) or `text` is empty.
 size_t Utf8CharacterLength(std::string_view text);
 
-// The length of the character at the start of non-empty `text`, a byte that
-// is not part of a well-formed character counting as one.
-inline size_t Utf8StepLength(std::string_view text) {
-  size_t length = Utf8CharacterLength(text);
-  return length == 0 ? 1 : length;
-}
+// The length of the character at the start of non-empty `text`; where no
+// well-formed one starts there, of its maximal subpart: the longest start of
+// a well-formed character that is there (a character cut short), else one
+// byte. Each maximal subpart stands for one U+FFFD, as Unicode recommends.
+size_t Utf8StepLength(std::string_view text);
 
 // The code point of `character`, one well-formed character; a lone byte gives
 // its own value.
 uint32_t Utf8CodePoint(std::string_view character);
 
-// The characters of `text`, each as its bytes; a byte that is not part of a
-// well-formed character stands alone.
+// The characters of `text`, each as its bytes (see Utf8StepLength): a
+// well-formed character, or a maximal subpart of an ill-formed one.
 std::vector<std::string_view> Utf8Characters(std::string_view text);
 
-// Whether `character`, one of Utf8Characters(), is a byte that is not UTF-8.
-inline bool IsStrayByte(std::string_view character) {
-  return character.size() == 1 && static_cast<unsigned char>(character[0]) >= 0x80;
+// Whether `character`, one of Utf8Characters(), is not a well-formed
+// character but a maximal subpart of an ill-formed one.
+inline bool IsIllFormed(std::string_view character) {
+  return Utf8CharacterLength(character) != character.size();
 }
