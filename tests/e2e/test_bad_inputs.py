@@ -158,10 +158,9 @@ ROWS = [
     Row('both texts missing', 'LauncherNoStrings', box=('', TITLE_MISSING), dismiss='alt+F4'),
     Row('text of 254 bytes', 'LauncherLong254', args=[GAME, 'a' * 243],
         cmdline=GAME + ' ' + 'a' * 243),
+    # 255 bytes and 1,000 are cut alike: one row.
     Row('text of 255 bytes is cut to 254', 'LauncherLong255', args=[GAME, 'b' * 243],
         cmdline=GAME + ' ' + 'b' * 243),
-    Row('text of 1000 bytes is cut to 254', 'LauncherLong1000', args=[GAME, 'c' * 243],
-        cmdline=GAME + ' ' + 'c' * 243),
     Row('title of 1000 bytes is cut to 254', 'LauncherLongTitle',
         box=('T' * 254, COMMAND_MISSING), dismiss='Return'),
     Row('text with an inner NUL ends there', 'LauncherInnerNul', args=[GAME], cmdline=GAME),
@@ -287,7 +286,8 @@ ROWS = [
         box=('Quorvane', StartFailure(GAME, 2))),
     Row('no display: the box cannot be shown', game='missing', no_display=True,
         platforms=('wine',), box=('Quorvane', StartFailure(GAME, 2))),
-    Row('display set but no server behind it', game='missing', dead_display=True,
+    Row('display set but no server behind it: the line, and a box asked for', game='missing',
+        dead_display=True,
         platforms=LINUX, box=('Quorvane', StartFailure(GAME, 2))),
     Row('standard output and error closed, game starts', closed_output=True, args=[GAME],
         cmdline=GAME),
@@ -420,6 +420,7 @@ def read_box(tool, caption, process):
 
 
 def run_linux_with_tools(row, folder, dialog_root):
+    os.mkdir(os.path.join(dialog_root, 'real'))
     dialog = DialogStandIn(dialog_root)
     # The game waits at the gate until the launcher has ended. So it is this
     # process's child by then, to be waited for, even where a parent that
@@ -429,8 +430,11 @@ def run_linux_with_tools(row, folder, dialog_root):
     if row.no_display:
         env.pop('DISPLAY')
     if row.dead_display:
+        # The real zenity, which cannot connect, behind a stand-in that
+        # records that it was asked.
+        dialog = DialogStandIn(os.path.join(dialog_root, 'real'), real=shutil.which('zenity'))
         env['DISPLAY'] = unused_display()
-        env['PATH'] = os.environ.get('PATH', '')  # the real zenity, which cannot connect
+        env['PATH'] = dialog.path()
     if row.screen:
         env['DISPLAY'] = DISPLAY.display
         env['PATH'] = real_tool_alone(row.screen, dialog_root)
@@ -593,7 +597,9 @@ class BadInputTest(LauncherTestCase):
 
         self.assertEqual(outcome.code, 0, outcome.details or outcome.stderr)
         expected_boxes = [(caption, valid_utf8(text))] if row.box else []
-        if row.no_display or row.dead_display or row.screen:
+        # With a display whose server is gone, zenity is asked (and ends as
+        # if its box were closed), but no box can be seen.
+        if row.no_display or row.screen:
             expected_boxes = []
         if wine and row.closed_output:
             expected_boxes = [(caption, None) for caption, _ in expected_boxes]
