@@ -106,6 +106,8 @@ class Row:
       `required`: fragments that must be read there as written; `locale`:
       the player's LANG, with no LC_ALL or LC_CTYPE.
     machines: the only machines (os.uname().machine) where the row holds.
+    long_runs: the text has runs of letters too long for any box, which get
+      zero-width spaces to break at; its box is compared without them.
     The rest say how the launcher is started: from another folder, from a
     deleted one or from one deeper than 4,096 bytes, with no display or one
     with no server behind it, with its output closed, on a terminal that
@@ -128,6 +130,7 @@ class Row:
     dismiss: str = 'Return'
     platforms: tuple = ('linux', 'wine')
     machines: tuple = None
+    long_runs: bool = False
     screen: str = None
     required: tuple = ()
     locale: str = None
@@ -247,7 +250,7 @@ ROWS = [
     Row('current folder deleted', game='missing', deleted_folder=True, platforms=LINUX,
         box=('Quorvane', StartFailure(GAME, 2))),
     Row('current folder deeper than 4096 bytes is named in full', game='missing',
-        deep_folder=True, platforms=LINUX, box=('Quorvane', StartFailure(GAME, 2))),
+        deep_folder=True, long_runs=True, platforms=LINUX, box=('Quorvane', StartFailure(GAME, 2))),
 
     # Texts that no dialog tool would take as they are.
     Row('a folder name that is not UTF-8, with control characters', game='missing',
@@ -268,6 +271,19 @@ ROWS = [
     Row('zenity: a player whose locale is not UTF-8 still gets the box', game='missing',
         folder='Spiele \u00fc', screen='zenity', locale='C', platforms=LINUX,
         box=('Quorvane', StartFailure(GAME, 2)), required=('Spiele',)),
+    Row('zenity: a UTF-8 locale that is named but not installed still gets the box',
+        game='missing', folder='Spiele \u00fc', screen='zenity', locale='xx_NOWHERE.UTF-8',
+        platforms=LINUX, box=('Quorvane', StartFailure(GAME, 2)), required=('Spiele',)),
+    Row('zenity: a folder named with one long word, shown whole and copied as it is',
+        game='missing', folder='QuorvaneDefinitiveEditionRemastered' * 2, screen='zenity',
+        platforms=LINUX, box=('Quorvane', StartFailure(GAME, 2)),
+        required=('QuorvaneDefinitiveEditionRemastered',)),
+    Row('a folder named with one long word reaches the tool as it is, to be copied',
+        game='missing', folder='QuorvaneDefinitiveEditionRemastered' * 2, platforms=LINUX,
+        box=('Quorvane', StartFailure(GAME, 2))),
+    Row('kdialog: a folder named with one long word, shown whole', game='missing',
+        folder='QuorvaneDefinitiveEditionRemastered' * 2, screen='kdialog', platforms=LINUX,
+        box=('Quorvane', StartFailure(GAME, 2)), required=('QuorvaneDefinitiveEditionRemastered',)),
     Row('kdialog: a folder named like markup shows as written', game='missing',
         folder='<h1>Big &amp; <s>Struck', screen='kdialog', platforms=LINUX,
         box=('Quorvane', StartFailure(GAME, 2)), required=('<h1>Big&amp;<s>Struck',)),
@@ -603,7 +619,10 @@ class BadInputTest(LauncherTestCase):
             expected_boxes = []
         if wine and row.closed_output:
             expected_boxes = [(caption, None) for caption, _ in expected_boxes]
-        self.assertEqual(outcome.boxes, expected_boxes, outcome.details)
+        boxes = outcome.boxes
+        if row.long_runs:
+            boxes = [(caption, text.replace('\u200b', '')) for caption, text in boxes]
+        self.assertEqual(boxes, expected_boxes, outcome.details)
         if row.screen:
             self.check_screen(row, outcome, text)
 

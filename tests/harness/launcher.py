@@ -237,8 +237,8 @@ class DialogStandIn:
             return [decode(field) for field in f.read().split(b'\0')[:-1]]
 
     def boxes(self):
-        """(caption, text) of each box, from its --title= and --text=, without
-        the zero-width spaces that let a long path wrap."""
+        """(caption, text) of each box, from its --title= and --text=, as
+        given: what a player copies from the box."""
         boxes = []
         for argument in self.arguments():
             if argument == '--error':
@@ -246,7 +246,7 @@ class DialogStandIn:
             elif argument.startswith('--title='):
                 boxes[-1][0] = argument[len('--title='):]
             elif argument.startswith('--text='):
-                boxes[-1][1] = argument[len('--text='):].replace('\u200b', '')
+                boxes[-1][1] = argument[len('--text='):]
         return [tuple(box) for box in boxes]
 
 

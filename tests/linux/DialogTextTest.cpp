@@ -13,7 +13,7 @@ TEST(DialogTextTest, AnyByteThatIsNotPartOfAWellFormedCharacterBecomesAReplaceme
   } cases[] = {
       {"Quorvan\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x8e\xae",
        "Quorvan\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x8e\xae"},
-      {"Spiele\xfc/x", "Spiele" + kFffd + "/x"},            // Latin-1
+      {"Spiele\xfc/x", "Spiele" + kFffd + "/x"},  // Latin-1
       // A character cut short is one replacement, as Unicode recommends.
       {"cut \xe6\x97", "cut " + kFffd},
       {"cut \xf0\x9f\x8e/x\xf0\x9f", "cut " + kFffd + "/x" + kFffd},
@@ -34,8 +34,10 @@ TEST(DialogTextTest, LongRunsGetPlacesToBreak) {
   } cases[] = {
       {"aaaaaaaaaa", 4, "aaaa" + kZwsp + "aaaa" + kZwsp + "aa"},
       {"ab/cdefg hijk", 3, "ab/cde" + kZwsp + "fg hij" + kZwsp + "k"},
-      {"\xe6\x97\xa5\xe6\x97\xa5\xe6\x97\xa5", 2,
+      // A wide character takes two columns.
+      {"\xe6\x97\xa5\xe6\x97\xa5\xe6\x97\xa5", 4,
        "\xe6\x97\xa5\xe6\x97\xa5" + kZwsp + "\xe6\x97\xa5"},
+      {"a\xe6\x97\xa5\xe6\x97\xa5", 4, "a\xe6\x97\xa5" + kZwsp + "\xe6\x97\xa5"},
       {"short words stay", 8, "short words stay"},
   };
   for (const Case& c : cases) EXPECT_EQ(WithBreakOpportunities(c.text, c.run), c.expected);

@@ -5,6 +5,8 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 
+#include <filesystem>
+
 #include "TempFolder.h"
 #include "platform/Platform.h"
 
@@ -16,8 +18,9 @@ class MessageBoxTest : public ::testing::Test {
  protected:
   // The variables the tests change, each left as it was found: the runner's
   // own locale settings must not decide what a test sees.
-  static constexpr const char* kChanged[] = {"PATH",   "DISPLAY",  "WAYLAND_DISPLAY", "LANG",
-                                             "LC_ALL", "LC_CTYPE", "STEAM_ZENITY"};
+  static constexpr const char* kChanged[] = {"PATH",         "DISPLAY",     "WAYLAND_DISPLAY",
+                                             "LANG",         "LC_ALL",      "LC_CTYPE",
+                                             "STEAM_ZENITY", "HOST_LC_ALL", "LOCPATH"};
   void SetUp() override {
     for (const char* name : kChanged) {
       const char* value = getenv(name);
@@ -83,14 +86,23 @@ const std::string kZwsp = "\xe2\x80\x8b";
 TEST_F(MessageBoxTest, ZenityGetsTheTextAsValidUtf8WithPlacesToBreak) {
   AddTool("zenity");
   AddTool("kdialog");
-  std::string text = std::string(kText) + " Spiele\xfc " + std::string(30, 'd');
-  EXPECT_EQ(Show(text, "Quor \"vane\"\xe9"), "Quor \"vane\"" + kFffd + ": " + kText + " Spiele" +
-                                                 kFffd + " " + std::string(30, 'd') + "\n");
-  EXPECT_EQ(Arguments("zenity"),
-            (std::vector<std::string>{"--error", "--title=Quor \"vane\"" + kFffd,
-                                      std::string("--text=") + kText + " Spiele" + kFffd + " " +
-                                          std::string(24, 'd') + kZwsp + std::string(6, 'd'),
-                                      "--no-markup"}));
+  // A long name that fits a box is given as it is, so that what a player
+  // copies from the box is the name; only a run that fits no box gets a
+  // place to break.
+  std::string text = std::string(kText) +
+                     " /Games/QuorvaneDefinitiveEditionRemastered/x Spiele\xfc " +
+                     std::string(130, 'd');
+  EXPECT_EQ(Show(text, "Quor \"vane\"\xe9"),
+            "Quor \"vane\"" + kFffd + ": " + kText +
+                " /Games/QuorvaneDefinitiveEditionRemastered/x Spiele" + kFffd + " " +
+                std::string(130, 'd') + "\n");
+  EXPECT_EQ(
+      Arguments("zenity"),
+      (std::vector<std::string>{"--error", "--title=Quor \"vane\"" + kFffd,
+                                std::string("--text=") + kText +
+                                    " /Games/QuorvaneDefinitiveEditionRemastered/x Spiele" + kFffd +
+                                    " " + std::string(100, 'd') + kZwsp + std::string(30, 'd'),
+                                "--no-markup"}));
   EXPECT_FALSE(Ran("kdialog"));
 
   // A long text gets a wider box, so that it is not taller than the screen.
@@ -123,19 +135,44 @@ TEST_F(MessageBoxTest, XmessageReadsTheTextWrapped) {
 // The text is UTF-8: under a locale that is not, zenity would refuse it and
 // xmessage garble it, so every tool then runs under C.UTF-8.
 TEST_F(MessageBoxTest, EveryToolRunsUnderAUtf8Locale) {
-  const char* kLocales[][2] = {
-      {"C", "C.UTF-8"}, {"", "C.UTF-8"}, {"de_DE.UTF-8", ""}, {"en_US.utf8", ""}};
+  // A UTF-8 locale of another name, installed for this test alone.
+  std::string locales = tools_ / "locales";
+  bool own_locale = std::filesystem::exists("/usr/lib/locale/C.utf8");
+  if (own_locale) {
+    std::filesystem::create_directories(locales);
+    std::filesystem::copy("/usr/lib/locale/C.utf8", locales + "/xx_QV.utf8",
+                          std::filesystem::copy_options::recursive);
+    setenv("LOCPATH", locales.c_str(), 1);
+  }
+  struct Case {
+    const char* lang;
+    const char* lc_all;       // null: unset
+    const char* host_lc_all;  // Steam's copy of the player's LC_ALL
+    const char* expected;     // the tools' LC_ALL
+  } cases[] = {
+      {"C", nullptr, nullptr, "C.UTF-8"},
+      {"", nullptr, nullptr, "C.UTF-8"},
+      {"C.UTF-8", nullptr, nullptr, ""},
+      // Named, but not installed: the C library would fall back to C.
+      {"de_DE.UTF-8", nullptr, nullptr, "C.UTF-8"},
+      {"C.UTF-8", "C", nullptr, "C.UTF-8"},
+      {"C", "C", "xx_QV.UTF-8", own_locale ? "xx_QV.UTF-8" : "C.UTF-8"},
+      {"C", "C", "de_DE.UTF-8", "C.UTF-8"},
+      {"xx_QV.UTF-8", nullptr, nullptr, own_locale ? "" : "C.UTF-8"},
+  };
   for (const char* tool : {"zenity", "kdialog", "xmessage"}) {
-    for (const auto& locale : kLocales) {
+    for (const Case& c : cases) {
       AddTool(tool, 0, kReadsInput);
-      setenv("LANG", locale[0], 1);
+      setenv("LANG", c.lang, 1);
+      c.lc_all ? setenv("LC_ALL", c.lc_all, 1) : unsetenv("LC_ALL");
+      c.host_lc_all ? setenv("HOST_LC_ALL", c.host_lc_all, 1) : unsetenv("HOST_LC_ALL");
       Show("text", "Quorvane");
-      EXPECT_EQ(ReadFile(tools_ / (tool + std::string(".args.lc_all"))), locale[1])
-          << tool << " " << locale[0];
+      EXPECT_EQ(ReadFile(tools_ / (tool + std::string(".args.lc_all"))), c.expected)
+          << tool << " " << c.lang << " " << (c.lc_all ? c.lc_all : "-") << " "
+          << (c.host_lc_all ? c.host_lc_all : "-");
       unlink((tools_ / tool).c_str());
     }
   }
-  unsetenv("LANG");
 }
 
 // A tool that shows its box (ending with 0 for OK or 1 for closed) is the

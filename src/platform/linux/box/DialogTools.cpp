@@ -5,12 +5,14 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,16 +23,27 @@
 
 namespace {
 
-// Whether the locale that programs started from here use reads UTF-8.
-bool LocaleIsUtf8() {
-  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = getenv(name);
-    if (value == nullptr || *value == '\0') continue;
-    std::string locale = value;
-    for (char& c : locale) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
-    return locale.find("utf-8") != std::string::npos || locale.find("utf8") != std::string::npos;
-  }
-  return false;
+// Whether `locale` (for LC_CTYPE; "" for the one that the environment
+// names) is there and reads UTF-8, as the C library, and so the tools, will
+// take it: a locale can be named that is not installed.
+bool IsUtf8Locale(const char* locale) {
+  std::string ours = setlocale(LC_CTYPE, nullptr);
+  bool utf8 = setlocale(LC_CTYPE, locale) != nullptr && strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  setlocale(LC_CTYPE, ours.c_str());
+  return utf8;
+}
+
+// The LC_ALL that the tools get, or "" to leave them the player's locale.
+// The text is UTF-8, and under a locale that does not read it (C, or one
+// that is named but not installed) zenity refuses it and xmessage garbles
+// it: such a player's tools run under C.UTF-8. Steam starts games under
+// LC_ALL=C and keeps the player's own in HOST_LC_ALL: that one, where it
+// reads UTF-8.
+std::string ToolLocale() {
+  const char* host = getenv("HOST_LC_ALL");
+  if (host != nullptr && *host != '\0' && IsUtf8Locale(host)) return host;
+  if (IsUtf8Locale("")) return "";
+  return "C.UTF-8";
 }
 
 // The tool whose box is up, while the launcher waits for it; 0 for none.
@@ -63,17 +76,15 @@ void EndTheToolWithTheLauncher() {
 // until it ends. `input`, when not null, is fed to its standard input.
 // Returns whether the tool put up its box: it ran and ended with 0 or 1; any
 // other end means it could not.
-bool RunDialog(const std::vector<std::string>& arguments, const std::string* input) {
+bool RunDialog(const std::vector<std::string>& arguments, const std::string* input,
+               const std::string& locale) {
   int pipe_fds[2] = {-1, -1};
   const std::string& tool = arguments[0];
   std::string file = tool.find('/') == std::string::npos ? FindOnPath(tool) : tool;
   if (file.empty()) return false;
   SpawnOptions options;
   options.standard_streams_only = true;
-  // The text is UTF-8, and under a locale that is not (C, say) zenity
-  // refuses it and xmessage garbles it: such a player's tools run under
-  // C.UTF-8.
-  if (!LocaleIsUtf8()) options.environment = {"LC_ALL=C.UTF-8"};
+  if (!locale.empty()) options.environment = {"LC_ALL=" + locale};
   if (input != nullptr) {
     // Close-on-exec, so the tool holds no copy of the write end and sees the
     // end of its input when we close ours.
@@ -99,33 +110,44 @@ bool RunDialog(const std::vector<std::string>& arguments, const std::string* inp
          (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 1);
 }
 
-// GTK wraps a label at word boundaries only, so a long folder or command
-// would stretch the box past the screen; a long text gets a wider box so that
-// it is not taller than the screen either.
-bool ShowWithZenity(const std::string& zenity, const std::string& text,
-                    const std::string& caption) {
-  std::string shaped = WithBreakOpportunities(text, 24);
-  std::vector<std::string> arguments = {zenity, "--error", "--title=" + caption, "--text=" + shaped,
-                                        "--no-markup"};
+// A box's text, in the form that every tool gets it, and the locale that
+// the tools run under.
+struct Box {
+  std::string text;     // well-formed UTF-8
+  std::string caption;  // well-formed UTF-8
+  std::string locale;   // the tools' LC_ALL, or "" for the player's
+};
+
+// The longest run of columns without a place to break that a box shows
+// inside a small screen.
+const size_t kLongestRun = 100;
+
+// GTK wraps a label at word boundaries and after folder separators, so a
+// long run of letters alone would stretch the box past the screen; a long
+// text gets a wider box so that it is not taller than the screen either.
+bool ShowWithZenity(const std::string& zenity, const Box& box) {
+  std::string shaped = WithBreakOpportunities(box.text, kLongestRun);
+  std::vector<std::string> arguments = {zenity, "--error", "--title=" + box.caption,
+                                        "--text=" + shaped, "--no-markup"};
   if (shaped.size() > 600) arguments.push_back("--width=1100");
-  return RunDialog(arguments, nullptr);
+  return RunDialog(arguments, nullptr, box.locale);
 }
 
 // Qt would take a folder named like markup for markup; kdialog gets rich
 // text that says exactly the text.
-bool ShowWithKdialog(const std::string& text, const std::string& caption) {
-  std::string rich = KdialogRichText(WithBreakOpportunities(text, 24));
-  return RunDialog({"kdialog", "--title", caption, "--error", rich}, nullptr);
+bool ShowWithKdialog(const Box& box) {
+  std::string rich = KdialogRichText(WithBreakOpportunities(box.text, kLongestRun));
+  return RunDialog({"kdialog", "--title", box.caption, "--error", rich}, nullptr, box.locale);
 }
 
 // xmessage never wraps, so the text comes wrapped to fit a small screen. It
 // reads its text from standard input as it is. Its international mode draws
 // UTF-8 with the X font sets.
-bool ShowWithXmessage(const std::string& text, const std::string& caption) {
-  std::string wrapped = Wrapped(text, 90);
-  return RunDialog({"xmessage", "-title", caption, "-center", "-buttons", "OK:0", "-default", "OK",
-                    "-xrm", "*international: true", "-file", "-"},
-                   &wrapped);
+bool ShowWithXmessage(const Box& box) {
+  std::string wrapped = Wrapped(box.text, 90);
+  return RunDialog({"xmessage", "-title", box.caption, "-center", "-buttons", "OK:0", "-default",
+                    "OK", "-xrm", "*international: true", "-file", "-"},
+                   &wrapped, box.locale);
 }
 
 }  // namespace
@@ -133,12 +155,9 @@ bool ShowWithXmessage(const std::string& text, const std::string& caption) {
 bool ShowDialog(const std::string& text, const std::string& caption) {
   EndTheToolWithTheLauncher();
   // The tools refuse, or garble, what is not UTF-8.
-  std::string valid_text = ValidUtf8(text);
-  std::string valid_caption = ValidUtf8(caption);
+  Box box = {ValidUtf8(text), ValidUtf8(caption), ToolLocale()};
   const char* steam_zenity = getenv("STEAM_ZENITY");
-  if (steam_zenity != nullptr && *steam_zenity != '\0' &&
-      ShowWithZenity(steam_zenity, valid_text, valid_caption))
+  if (steam_zenity != nullptr && *steam_zenity != '\0' && ShowWithZenity(steam_zenity, box))
     return true;
-  return ShowWithZenity("zenity", valid_text, valid_caption) ||
-         ShowWithKdialog(valid_text, valid_caption) || ShowWithXmessage(valid_text, valid_caption);
+  return ShowWithZenity("zenity", box) || ShowWithKdialog(box) || ShowWithXmessage(box);
 }

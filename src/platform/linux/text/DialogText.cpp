@@ -51,16 +51,16 @@ std::string ValidUtf8(std::string_view text) {
   return valid;
 }
 
-std::string WithBreakOpportunities(std::string_view text, size_t run) {
+std::string WithBreakOpportunities(std::string_view text, size_t columns) {
   std::string shaped;
   size_t unbroken = 0;
   for (std::string_view character : Utf8Characters(text)) {
-    if (unbroken == run) {
+    if (unbroken + Columns(character) > columns) {
       shaped += kZeroWidthSpace;
       unbroken = 0;
     }
     shaped.append(character);
-    unbroken = BreaksAfter(character) || character == "\n" ? 0 : unbroken + 1;
+    unbroken = BreaksAfter(character) || character == "\n" ? 0 : unbroken + Columns(character);
   }
   return shaped;
 }

@@ -13,10 +13,12 @@
 // character (a Latin-1 folder name, say) becomes U+FFFD.
 std::string ValidUtf8(std::string_view text);
 
-// Well-formed UTF-8 `text` with a zero-width space wherever `run` characters
-// follow each other with no blank, folder separator or hyphen to break after,
-// so that a label that wraps at word boundaries can wrap a long path too.
-std::string WithBreakOpportunities(std::string_view text, size_t run);
+// Well-formed UTF-8 `text` with a zero-width space wherever a run of
+// `columns` columns (a wide East Asian character takes two) follows with no
+// blank, folder separator or hyphen to break after: a label that wraps at
+// word boundaries can then wrap a run too long for any box. Only such runs
+// get one, as a player who copies the text copies it too.
+std::string WithBreakOpportunities(std::string_view text, size_t columns);
 
 // Well-formed UTF-8 `text` cut into lines of at most `columns` columns (a
 // wide East Asian character takes two): at a blank where there is one, else
