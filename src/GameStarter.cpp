@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "BidiControls.h"
 #include "CommandLineProgram.h"
 #include "LaunchError.h"
 #include "SystemError.h"
@@ -45,9 +46,11 @@ void GameStarter::RaiseStringNotFound(std::string name) {
 }
 
 void GameStarter::RaiseStartFailure(DWORD code) const {
-  std::string folder = CurrentDirectory();
+  // The names go into the text with their bidirectional controls shown, so
+  // that a folder's name cannot rearrange the rest of it.
+  std::string folder = WithVisibleBidiControls(CurrentDirectory());
   std::string where = folder.empty() ? "an unknown folder" : "the folder \"" + folder + "\"";
-  std::string command = settings_.GetGameCommand();
+  std::string command = WithVisibleBidiControls(settings_.GetGameCommand());
   // The system's text may name the program, as in "%1 is not a valid Win32
   // application.": that is the command's first token.
   std::string program(CommandLineProgram(command));

@@ -256,6 +256,8 @@ ROWS = [
     Row('a folder name that is not UTF-8, with control characters', game='missing',
         folder=b'Spiele\xfc\x1b]0;owned\x07', platforms=LINUX,
         box=('Quorvane', StartFailure(GAME, 2))),
+    Row('a bidirectional control in a folder name is shown, not obeyed', game='missing',
+        folder='Spiele \u202eexe.gnp', box=('Quorvane', StartFailure(GAME, 2))),
     Row('a folder name cut inside a character shows one replacement for it', game='missing',
         folder=b'cut\xe6\x97', platforms=LINUX, box=('Quorvane', StartFailure(GAME, 2))),
     Row('a title cut inside a character loses that character', 'LauncherCutTitle',

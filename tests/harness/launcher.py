@@ -65,9 +65,20 @@ def program_token(command):
     return re.split('[ \t]', command, 1)[0]
 
 
+BIDI_CONTROLS = '\u061c\u200e\u200f\u202a\u202b\u202c\u202d\u202e\u2066\u2067\u2068\u2069'
+
+
+def shown(name):
+    """A name as a failure text shows it: its bidirectional controls written
+    out (<U+202E>), so that they cannot reorder the rest."""
+    return ''.join('<U+%04X>' % ord(c) if c in BIDI_CONTROLS else c for c in name)
+
+
 def start_failure(command, folder, reason, code):
     """The failure text for a game that could not be started; folder None
     for one that cannot be told. %1 in `reason` names the program."""
+    command = shown(command)
+    folder = None if folder is None else shown(folder)
     reason = reason.replace('%1', program_token(command))
     if folder is None:
         return fill(EXPECTED['StartFailureUnknownFolder'], command=command, reason=reason,
@@ -93,7 +104,7 @@ def log_line(caption, text):
             out.append(named[c])
         elif ord(c) < 0x20 or ord(c) == 0x7f:
             out.append('\\x%02x' % ord(c))
-        elif 0x80 <= ord(c) <= 0x9f:
+        elif 0x80 <= ord(c) <= 0x9f or c in BIDI_CONTROLS:
             out.append('\\u%04x' % ord(c))
         else:
             out.append(c)

@@ -98,6 +98,19 @@ TEST_F(GameStarterTest, HandsTheForegroundToTheStartedGameOnly) {
   EXPECT_TRUE(Fake().closed_handles.empty());
 }
 
+// A name as the failure text shows it: the bidirectional controls of the
+// cases written out.
+std::string Shown(std::string name) {
+  const std::pair<std::string, std::string> kShown[] = {{"\xe2\x80\xae", "<U+202E>"},
+                                                        {"\xe2\x81\xa6", "<U+2066>"},
+                                                        {"\xd8\x9c", "<U+061C>"},
+                                                        {"\xe2\x80\x8f", "<U+200F>"}};
+  for (const auto& [control, shown] : kShown)
+    for (size_t at; (at = name.find(control)) != std::string::npos;)
+      name.replace(at, control.size(), shown);
+  return name;
+}
+
 TEST_F(GameStarterTest, AGameThatCannotStartIsReportedWithTheFolderAndTheSystemsText) {
   const std::string kNotFound = "The system cannot find the file specified.";
   struct Case {
@@ -121,6 +134,11 @@ TEST_F(GameStarterTest, AGameThatCannotStartIsReportedWithTheFolderAndTheSystems
       {"\"C:\\Program Files\\Q\\game.exe\" -x", true, "C:\\Q", ERROR_BAD_EXE_FORMAT,
        "%1 is not a valid Win32 application.\r\n",
        "C:\\Program Files\\Q\\game.exe is not a valid Win32 application."},
+      // Bidirectional controls in the names are shown, not obeyed, so they
+      // cannot reorder the rest of the text.
+      {".\\Quor\xe2\x80\xaevane", true, "C:\\a\xe2\x81\xa6\xd8\x9c\xe2\x80\x8f",
+       ERROR_BAD_EXE_FORMAT, "%1 is not a valid Win32 application.\r\n",
+       ".\\Quor<U+202E>vane is not a valid Win32 application."},
       // A code that is not the system's own has no number to show; its
       // description names it.
       {"game", true, "/g", APPLICATION_ERROR_MASK | 40,
@@ -132,8 +150,8 @@ TEST_F(GameStarterTest, AGameThatCannotStartIsReportedWithTheFolderAndTheSystems
     Fake().current_directory_known = c.folder_known;
     Fake().current_directory = c.folder;
     FailStart(c.code, c.description);
-    std::vector<std::pair<std::string, std::string>> values = {{"COMMAND", c.command},
-                                                               {"FOLDER", c.folder},
+    std::vector<std::pair<std::string, std::string>> values = {{"COMMAND", Shown(c.command)},
+                                                               {"FOLDER", Shown(c.folder)},
                                                                {"REASON", c.reason},
                                                                {"CODE", std::to_string(c.code)}};
     std::string expected =

@@ -48,7 +48,8 @@ TEST(SystemErrorTest, APercentSignInTheNameOrTheTextStaysAsItIs) {
   } cases[] = {
       {"%1 is not a valid Win32 application.\r\n", "100%1game",
        "100%1game is not a valid Win32 application."},
-      {"%1 is not a valid Win32 application.\r\n", "%2%99%", "%2%99% is not a valid Win32 application."},
+      {"%1 is not a valid Win32 application.\r\n", "%2%99%",
+       "%2%99% is not a valid Win32 application."},
       {"Disk 100% full.\r\n", ".\\Quorvane", "Disk 100% full."},
       {"Insert %12 and %99 of %1.\r\n", "x", "Insert  and  of x."},
   };

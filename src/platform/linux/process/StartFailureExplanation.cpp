@@ -11,6 +11,8 @@
 #include <new>
 #include <string>
 
+#include "BidiControls.h"
+
 namespace {
 
 // Whether anything is at `path`.
@@ -130,7 +132,7 @@ std::string Quoted(const std::string& text) {
     while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
     name = name.substr(0, cut) + "\u2026";
   }
-  return "\"" + name + "\"";
+  return "\"" + WithVisibleBidiControls(name) + "\"";
 }
 
 // The interpreter that a script's first line names, or "" for a file that

@@ -9,6 +9,12 @@
 
 namespace {
 
+// Whether `c` reorders the text around it (see BidiControls.h).
+bool IsBidiControl(uint32_t c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069);
+}
+
 // `text` with its control characters escaped, as ErrorLine says.
 std::string TerminalSafe(std::string_view text) {
   std::string safe;
@@ -24,7 +30,7 @@ std::string TerminalSafe(std::string_view text) {
     } else if (c < 0x20 || c == 0x7F) {
       snprintf(escape, sizeof escape, "\\x%02x", c);
       safe += escape;
-    } else if (c >= 0x80 && c <= 0x9F) {
+    } else if ((c >= 0x80 && c <= 0x9F) || IsBidiControl(c)) {
       snprintf(escape, sizeof escape, "\\u%04x", c);
       safe += escape;
     } else {
