@@ -58,6 +58,19 @@ void GameStarter::RaiseStartFailure(DWORD code) const {
                     DescribeSystemError(code, program) + ErrorCodeSuffix(code));
 }
 
+bool GameStarter::IsRetryable(DWORD code) {
+  return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND ||
+         code == ERROR_ACCESS_DENIED;
+}
+
+std::string GameStarter::ProgramWithExeExtension() const {
+  std::string program(CommandLineProgram(settings_.GetGameCommand()));
+  size_t folder_end = program.find_last_of("\\/");
+  if (folder_end == std::string::npos) return "";
+  if (program.find('.', folder_end) != std::string::npos) return "";
+  return program + ".exe";
+}
+
 DWORD GameStarter::StartGame() const {
   STARTUPINFOA startup_info = {};
   startup_info.cb = sizeof startup_info;
@@ -66,8 +79,21 @@ DWORD GameStarter::StartGame() const {
   // CreateProcessA may write into the command line, so it gets a writable copy.
   std::string command = settings_.GetGameCommand();
   if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup_info, &process_info))
-    return GetLastError();
+                      &startup_info, &process_info)) {
+    DWORD code = GetLastError();
+    // Windows adds ".exe" to a program named without an extension before it
+    // looks, but Wine (and Proton) looks the name up as written first: a
+    // folder named like the game, as Unreal lays games out (Quorvane.exe
+    // beside Quorvane\), hides the game. One more try names the program
+    // itself; on Windows it fails the same way, and the first failure is the
+    // one told.
+    std::string program = ProgramWithExeExtension();
+    command = settings_.GetGameCommand();
+    if (!IsRetryable(code) || program.empty() ||
+        !CreateProcessA(program.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup_info, &process_info))
+      return code;
+  }
 
   // The launcher ends at once and the game is not its own foreground child,
   // so without this hand-over the game's first window may open behind others.

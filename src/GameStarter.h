@@ -25,6 +25,12 @@ class GameStarter {
   // Returns ERROR_SUCCESS once the game is started, or the system's code for
   // the failure.
   DWORD StartGame() const;
+  // Whether a start that failed with `code` may have been hidden by a
+  // folder of the program's name.
+  static bool IsRetryable(DWORD code);
+  // The command's program with ".exe" added, when it names a folder and has
+  // no extension; "" otherwise.
+  std::string ProgramWithExeExtension() const;
 
   LaunchSettings settings_;
 };

@@ -86,7 +86,8 @@ class Row:
 
     game: 'present', 'missing', 'directory', 'no-exec', 'not-program',
       'script-no-interpreter', 'script-crlf', 'windows-program',
-      'elf32-no-loader', 'subfolder' (in "My Game"), 'needs-library' (the
+      'elf32-no-loader', 'subfolder' (in "My Game"), 'beside-its-folder' (the
+      game, and a folder of its name without ".exe"), 'needs-library' (the
       stand-in game without the library it needs) or one of the scripts of
       GAME_FILES: the game beside the launcher, which runs in `folder` (a
       path inside a fresh temporary folder; bytes for a name that is not
@@ -246,6 +247,10 @@ ROWS = [
         screen='zenity', platforms=LINUX, box=('Quorvane', LIBRARY_MISSING),
         required=('libquorvanestandin.so',)),
 
+    # Unreal's layout: Quorvane.exe beside a content folder Quorvane\, which
+    # Wine finds first when it looks the command up as written.
+    Row('a folder named like the game beside it does not hide it', game='beside-its-folder',
+        platforms=('wine',), cmdline=GAME),
     Row('launcher started from another folder', other_folder=True, args=[GAME], cmdline=GAME),
     Row('current folder deleted', game='missing', deleted_folder=True, platforms=LINUX,
         box=('Quorvane', StartFailure(GAME, 2))),
@@ -366,6 +371,9 @@ def place_game(row, folder, game_binary, suffix):
     target = os.path.join(folder.path, row.game_name + suffix)
     if row.game == 'present':
         shutil.copy(game_binary, target)
+    elif row.game == 'beside-its-folder':
+        shutil.copy(game_binary, target)
+        os.mkdir(os.path.join(folder.path, row.game_name))
     elif row.game == 'needs-library':
         shutil.copy(launcher_path('StandInGameWithLibrary'), target)
     elif row.game == 'subfolder':

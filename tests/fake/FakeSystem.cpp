@@ -43,6 +43,7 @@ BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line,
                     LPSTARTUPINFOA startup_info, LPPROCESS_INFORMATION process_info) {
   CreateProcessCall call = {};
   call.application_name_null = application_name == nullptr;
+  if (application_name) call.application_name = application_name;
   if (command_line) {
     call.command_text = command_line;
     // Windows may write into the buffer; prove that it can be written.
@@ -62,7 +63,13 @@ BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line,
   call.process_info_before = *process_info;
   fake.processes.push_back(call);
 
-  if (!fake.create_process_result) {
+  size_t index = fake.processes.size() - 1;
+  if (index < fake.create_process_errors.size()) {
+    if (fake.create_process_errors[index] != ERROR_SUCCESS) {
+      last_error = fake.create_process_errors[index];
+      return FALSE;
+    }
+  } else if (!fake.create_process_result) {
     last_error = fake.create_process_error;
     return FALSE;
   }

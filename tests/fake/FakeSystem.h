@@ -16,6 +16,7 @@ struct Module {
 
 struct CreateProcessCall {
   bool application_name_null;
+  std::string application_name;
   std::string command_text;    // the command line's text at the time of the call
   bool command_line_writable;  // the fake could write into it and restore it
   bool process_attributes_null;
@@ -44,6 +45,9 @@ struct FakeSystem {
   static constexpr DWORD kProcessId = 4242;
   BOOL create_process_result = TRUE;
   DWORD create_process_error = ERROR_SUCCESS;
+  // The codes with which the first calls fail, one a call (ERROR_SUCCESS: it
+  // succeeds); later calls give create_process_result.
+  std::vector<DWORD> create_process_errors;
   bool current_directory_known = true;
   std::string current_directory = "C:\\Games\\Quorvane";
   std::map<DWORD, std::string> messages;  // FormatMessageA texts by code, %1 to %9 inserts

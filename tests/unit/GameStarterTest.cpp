@@ -87,6 +87,50 @@ TEST_F(GameStarterTest, PassesNothingButTheCommandAndReleasesWhatItGets) {
   EXPECT_EQ(closed, (std::vector<HANDLE>{FakeProcessHandle(), FakeThreadHandle()}));
 }
 
+// Wine looks a program named without an extension up as written, so a
+// folder of the game's name hides Quorvane.exe: a start that fails as not
+// found or denied is tried once more with ".exe" named, the command line as
+// it was. The first failure is the one told.
+TEST_F(GameStarterTest, AProgramWithAFolderAndNoExtensionIsTriedOnceMoreWithExe) {
+  struct Case {
+    std::string command;
+    std::vector<DWORD> errors;  // of each call
+    std::string retried_as;     // the second call's application name, "" for none
+    std::string raised;         // the code in the failure text, "" for a start
+  } cases[] = {
+      {".\\Quorvane", {ERROR_FILE_NOT_FOUND, ERROR_SUCCESS}, ".\\Quorvane.exe", ""},
+      {".\\Quorvane -x", {ERROR_PATH_NOT_FOUND, ERROR_SUCCESS}, ".\\Quorvane.exe", ""},
+      {"\"C:\\Games\\Quor vane\" -x", {ERROR_ACCESS_DENIED, ERROR_SUCCESS},
+       "C:\\Games\\Quor vane.exe", ""},
+      {"./Quor.d/game", {ERROR_FILE_NOT_FOUND, ERROR_SUCCESS}, "./Quor.d/game.exe", ""},
+      // The second try fails too: the first failure is told.
+      {".\\Quorvane", {ERROR_FILE_NOT_FOUND, ERROR_ACCESS_DENIED}, ".\\Quorvane.exe", "2"},
+      // No folder, an extension, or another failure: no second try.
+      {"Quorvane", {ERROR_FILE_NOT_FOUND}, "", "2"},
+      {".\\Quorvane.exe", {ERROR_FILE_NOT_FOUND}, "", "2"},
+      {".\\Quorvane", {ERROR_BAD_EXE_FORMAT}, "", "193"},
+  };
+  for (const Case& c : cases) {
+    ResetFake();
+    Fake().create_process_errors = c.errors;
+    Fake().create_process_result = FALSE;
+    Fake().create_process_error = ERROR_INVALID_PARAMETER;  // a third call would show it
+    std::string raised = Run({{3, c.command}, {4, "Quorvane"}});
+    ASSERT_EQ(Fake().processes.size(), c.retried_as.empty() ? 1u : 2u) << c.command;
+    EXPECT_TRUE(Fake().processes[0].application_name_null);
+    if (!c.retried_as.empty()) {
+      EXPECT_EQ(Fake().processes[1].application_name, c.retried_as);
+      EXPECT_EQ(Fake().processes[1].command_text, c.command);
+    }
+    if (c.raised.empty()) {
+      EXPECT_EQ(raised, "") << c.command;
+      EXPECT_EQ(Fake().foreground_allowed, std::vector<DWORD>{FakeSystem::kProcessId});
+    } else {
+      EXPECT_NE(raised.find("(error " + c.raised + ")"), std::string::npos) << raised;
+    }
+  }
+}
+
 TEST_F(GameStarterTest, HandsTheForegroundToTheStartedGameOnly) {
   EXPECT_EQ(Run({{3, ".\\Quorvane"}, {4, "Quorvane"}}), "");
   EXPECT_EQ(Fake().foreground_allowed, std::vector<DWORD>{FakeSystem::kProcessId});

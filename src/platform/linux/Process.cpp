@@ -2,7 +2,10 @@
 //
 // CreateProcessA honours `command_line`, `inherit_handles` and
 // `process_information`, whose ids are the game's; the game is the child of
-// a watcher (process/Watcher.h), which the launcher does not wait for. The launcher passes every
+// a watcher (process/Watcher.h), which the launcher does not wait for.
+// `application_name`, which the launcher passes only to try once more with
+// ".exe" added for Wine's sake, is ignored: here the command's own file is
+// the game, and the second try fails as the first did. The launcher passes every
 // other argument as null or zero, and they are ignored: the program is always the command line's
 // first token, the folder always the current one, the environment always ours.
 
