@@ -52,6 +52,7 @@ TEST_F(WinMainTest, EachFailureShowsOneErrorBoxUnderTheLoadedTitleAndReturnsZero
       Fake().messages[ERROR_ACCESS_DENIED] = "Access is denied.\r\n";
     }
     EXPECT_EQ(Run(c.strings), 0);
+    // A failed start of .\Quorvane is tried once more, as .\Quorvane.exe.
     ASSERT_EQ(Fake().boxes.size(), 1u) << c.text;
     const MessageBoxCall& box = Fake().boxes[0];
     EXPECT_EQ(box.owner, nullptr);
@@ -60,7 +61,7 @@ TEST_F(WinMainTest, EachFailureShowsOneErrorBoxUnderTheLoadedTitleAndReturnsZero
     EXPECT_FALSE(box.caption_null);
     EXPECT_EQ(box.caption, c.caption);
     EXPECT_EQ(box.type, 0x10u);
-    EXPECT_EQ(Fake().processes.size(), c.start_fails ? 1u : 0u);
+    EXPECT_EQ(Fake().processes.size(), c.start_fails ? 2u : 0u);
   }
 }
 
