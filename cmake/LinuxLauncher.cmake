@@ -11,6 +11,7 @@ add_library(linux_platform STATIC
   src/platform/linux/StringTable.cpp
   src/platform/linux/box/DialogTools.cpp
   src/platform/linux/process/CommandLine.cpp
+  src/platform/linux/process/Descriptors.cpp
   src/platform/linux/process/ProgramPath.cpp
   src/platform/linux/process/Spawn.cpp
   src/platform/linux/process/StartFailureExplanation.cpp

@@ -11,6 +11,7 @@ waited for, and a run that started nothing is seen as such at once.
 """
 
 import argparse
+import errno
 import os
 import pty
 import re
@@ -109,6 +110,9 @@ class Row:
     machines: the only machines (os.uname().machine) where the row holds.
     long_runs: the text has runs of letters too long for any box, which get
       zero-width spaces to break at; its box is compared without them.
+    sandbox: arguments of tests/tools/DenySyscall.c, which starts the
+      launcher with those system calls refused (the row is skipped where
+      it cannot hide /proc).
     The rest say how the launcher is started: from another folder, from a
     deleted one or from one deeper than 4,096 bytes, with no display or one
     with no server behind it, with its output closed, on a terminal that
@@ -132,6 +136,7 @@ class Row:
     platforms: tuple = ('linux', 'wine')
     machines: tuple = None
     long_runs: bool = False
+    sandbox: tuple = ()
     screen: str = None
     required: tuple = ()
     locale: str = None
@@ -251,6 +256,19 @@ ROWS = [
     # Wine finds first when it looks the command up as written.
     Row('a folder named like the game beside it does not hide it', game='beside-its-folder',
         platforms=('wine',), cmdline=GAME),
+    # Sandboxes and older kernels.
+    Row('a sandbox that refuses clone3 (EPERM): the game still starts', args=[GAME],
+        sandbox=('clone3=%d' % errno.EPERM,), platforms=LINUX),
+    Row('a sandbox that refuses clone3 (EPERM): the box still appears', game='missing',
+        sandbox=('clone3=%d' % errno.EPERM,), platforms=LINUX,
+        box=('Quorvane', StartFailure(GAME, 2))),
+    Row('a sandbox that refuses clone3: a game that crashes as it starts still gets its box',
+        args=[GAME], game_env=(('STAND_IN_SIGNAL', '11'),), status=128 + signal.SIGSEGV,
+        sandbox=('clone3=%d' % errno.EPERM,), platforms=LINUX,
+        box=('Quorvane', EarlyEnd('SIGSEGV', EXPECTED['EarlyEndCrash']))),
+    Row('no close_range and no /proc: the game starts and holds no descriptor of the parent\'s',
+        args=[GAME], inherited_pipe=True, platforms=LINUX,
+        sandbox=('--no-proc', 'close_range=%d' % errno.ENOSYS)),
     Row('launcher started from another folder', other_folder=True, args=[GAME], cmdline=GAME),
     Row('current folder deleted', game='missing', deleted_folder=True, platforms=LINUX,
         box=('Quorvane', StartFailure(GAME, 2))),
@@ -483,6 +501,8 @@ def run_linux_with_tools(row, folder, dialog_root):
         return Outcome(code, dialog.boxes(), b'', started, output)
 
     command = [launcher]
+    if row.sandbox:
+        command = [launcher_path('DenySyscall'), *row.sandbox, '--', launcher]
     if row.closed_output:
         command = ['/bin/sh', '-c', 'exec "$0" >&- 2>&-', launcher]
     doomed = os.path.join(folder.root, 'doomed') if row.deleted_folder else None
@@ -617,6 +637,8 @@ class BadInputTest(LauncherTestCase):
         else:
             where = os.path.realpath(folder.path) + ''.join('/' + step for step in DEEP
                                                            if row.deep_folder)
+        if row.sandbox and outcome.code == 77:
+            self.skipTest('this machine refuses the namespace that hides /proc')
         caption, text = row.box or (None, None)
         if isinstance(text, (StartFailure, EarlyEnd)):
             text = text.text(None if row.deleted_folder else where)
@@ -676,6 +698,9 @@ class BadInputTest(LauncherTestCase):
         self.assertEqual(values(record, 'sid'), values(record, 'pid'))
         if row.inherited_pipe:
             self.assertEqual(outcome.details, 'the pipe ended')
+        if not values(record, 'sigign'):
+            self.assertIn('--no-proc', row.sandbox, 'the game could not read its signals')
+            return
         ignored = int(values(record, 'sigign')[0], 16)
         for number in row.ignored:
             self.assertTrue(ignored & (1 << (number - 1)), '%s is not ignored' % number)

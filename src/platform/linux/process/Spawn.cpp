@@ -1,12 +1,18 @@
-// Starting a program file with posix_spawn.
+// Starting a program file with posix_spawn, or fork and exec where a
+// sandbox refuses what posix_spawn uses.
 
 #include "platform/linux/process/Spawn.h"
 
+#include <errno.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
+
+#include "platform/linux/process/Descriptors.h"
 
 extern char** environ;
 
@@ -36,12 +42,56 @@ int Prepare(const SpawnOptions& options, posix_spawnattr_t* attributes,
     error = posix_spawn_file_actions_adddup2(actions, options.output, STDOUT_FILENO);
   // Marking this process's own descriptors close-on-exec costs one system
   // call and no allocation, where a file action costs both; this process has
-  // no later use for them in a child. Kernels before 5.11 lack the flag, and
-  // the file action does it there.
-  if (error == 0 && options.standard_streams_only &&
-      close_range(STDERR_FILENO + 1, ~0u, CLOSE_RANGE_CLOEXEC) != 0)
-    error = posix_spawn_file_actions_addclosefrom_np(actions, STDERR_FILENO + 1);
+  // no later use for them in a child. (glibc's closefrom file action would
+  // need /proc on kernels before 5.9.)
+  if (error == 0 && options.standard_streams_only) MarkCloseOnExecFrom(STDERR_FILENO + 1);
   return error;
+}
+
+// Starts `program` as posix_spawn would, with fork and exec: for sandboxes
+// whose filter answers clone3, which posix_spawn uses, with EPERM (older
+// container profiles do), where glibc falls back to clone only on ENOSYS.
+// Returns 0, or the errno of the failure.
+int ForkAndExec(pid_t* pid, const std::string& program, char** argv, char** environment,
+                const SpawnOptions& options) {
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return errno;
+  pid_t child = fork();
+  if (child < 0) {
+    int error = errno;
+    close(report[0]);
+    close(report[1]);
+    return error;
+  }
+  if (child == 0) {
+    if (options.own_session) setsid();
+    signal(SIGPIPE, SIG_DFL);
+    signal(SIGCHLD, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (options.input >= 0) dup2(options.input, STDIN_FILENO);
+    if (options.output >= 0) dup2(options.output, STDOUT_FILENO);
+    execve(program.c_str(), argv, environment);
+    int error = errno;
+    while (write(report[1], &error, sizeof error) < 0 && errno == EINTR) {
+    }
+    _exit(127);
+  }
+  close(report[1]);
+  int error = 0;
+  ssize_t n;
+  while ((n = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+  }
+  close(report[0]);
+  if (n != static_cast<ssize_t>(sizeof error)) error = 0;  // the pipe closed at exec
+  if (error != 0) {
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return error;
+  }
+  *pid = child;
+  return 0;
 }
 
 // This process's environment with `options.environment`'s entries in place
@@ -91,6 +141,7 @@ int Spawn(pid_t* pid, const std::string& program, const std::vector<std::string>
   error = Prepare(options, &attributes, &actions);
   if (error == 0) {
     error = posix_spawn(pid, program.c_str(), &actions, &attributes, argv, environment);
+    if (error == EPERM) error = ForkAndExec(pid, program, argv, environment, options);
   }
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);

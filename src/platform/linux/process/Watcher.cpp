@@ -8,11 +8,11 @@
 #include <poll.h>
 #include <signal.h>
 #include <string.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include "platform/linux/process/Descriptors.h"
 #include "platform/linux/process/StartFailureExplanation.h"
 
 namespace {
@@ -65,18 +65,6 @@ bool WaitUntil(pid_t pid, const timespec& deadline, int* status) {
   }
 }
 
-// Closes every descriptor but the standard three and `kept`.
-void CloseAllBut(int kept) {
-  unsigned first = STDERR_FILENO + 1;
-  if (close_range(first, kept - 1, 0) == 0 && close_range(kept + 1, ~0u, 0) == 0) return;
-  // Kernels before 5.9: each one that may be open.
-  rlimit limit;
-  rlim_t last = getrlimit(RLIMIT_NOFILE, &limit) == 0 ? limit.rlim_cur : 1024;
-  if (last > 65536) last = 65536;
-  for (rlim_t fd = first; fd < last; ++fd)
-    if (fd != static_cast<rlim_t>(kept)) close(static_cast<int>(fd));
-}
-
 // The watcher's life, in the process forked for it: never returns.
 [[noreturn]] void Watch(int report_fd, const std::string& program,
                         const std::vector<std::string>& arguments, const SpawnOptions& options,
@@ -86,7 +74,7 @@ void CloseAllBut(int kept) {
   // pipe end that the launcher's parent waits on must close when the
   // launcher ends, as the game holds none either.
   setsid();
-  CloseAllBut(report_fd);
+  CloseFromBut(STDERR_FILENO + 1, report_fd);
   // With SIGCHLD ignored (a parent's choice that we inherit) the game's end
   // could not be seen; blocked, it waits to be taken. Spawn gives the game
   // its own settings back.
