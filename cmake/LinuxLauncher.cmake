@@ -7,6 +7,7 @@ option(QUORVANE_STATIC "Link the launcher statically (fastest start-up)" ON)
 add_library(linux_platform STATIC
   src/platform/linux/Errors.cpp
   src/platform/linux/MessageBox.cpp
+  src/platform/linux/Paths.cpp
   src/platform/linux/Process.cpp
   src/platform/linux/StringTable.cpp
   src/platform/linux/box/DialogTools.cpp

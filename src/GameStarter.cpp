@@ -1,5 +1,6 @@
 #include "GameStarter.h"
 
+#include <string_view>
 #include <vector>
 
 #include "BidiControls.h"
@@ -30,6 +31,8 @@ GameStarter::GameStarter(const LaunchSettings& settings) : settings_(settings) {
 
 void GameStarter::CheckAndStart() const {
   VerifyStrings();
+  std::string own;
+  if (NamesTheLauncherItself(&own)) RaiseStartsItself(own);
   DWORD code = StartGame();
   if (code != ERROR_SUCCESS) RaiseStartFailure(code);
 }
@@ -45,17 +48,96 @@ void GameStarter::RaiseStringNotFound(std::string name) {
                     "string supplied");
 }
 
-void GameStarter::RaiseStartFailure(DWORD code) const {
+std::string GameStarter::CouldNotStart() const {
   // The names go into the text with their bidirectional controls shown, so
   // that a folder's name cannot rearrange the rest of it.
   std::string folder = WithVisibleBidiControls(CurrentDirectory());
   std::string where = folder.empty() ? "an unknown folder" : "the folder \"" + folder + "\"";
+  return "Could not start \"" + WithVisibleBidiControls(settings_.GetGameCommand()) + "\" from " +
+         where + ": ";
+}
+
+void GameStarter::RaiseStartsItself(const std::string& own) const {
+  throw LaunchError(CouldNotStart() + "the command names the launcher itself (\"" +
+                    WithVisibleBidiControls(own) +
+                    "\"), which would only start itself again and again.");
+}
+
+void GameStarter::RaiseStartFailure(DWORD code) const {
   std::string command = WithVisibleBidiControls(settings_.GetGameCommand());
   // The system's text may name the program, as in "%1 is not a valid Win32
   // application.": that is the command's first token.
   std::string program(CommandLineProgram(command));
-  throw LaunchError("Could not start \"" + command + "\" from " + where + ": " +
-                    DescribeSystemError(code, program) + ErrorCodeSuffix(code));
+  throw LaunchError(CouldNotStart() + DescribeSystemError(code, program) + ErrorCodeSuffix(code));
+}
+
+namespace {
+
+// The last part of `path`, after its last folder separator.
+bool IsFolderSeparator(char c) { return c == '\\' || c == '/'; }
+
+std::string_view FileName(std::string_view path) {
+  size_t start = path.size();
+  while (start > 0 && !IsFolderSeparator(path[start - 1])) --start;
+  return path.substr(start);
+}
+
+// `path` without a final ".exe", in any case.
+std::string_view WithoutExe(std::string_view path) {
+  const std::string_view kExe = ".exe";
+  if (path.size() <= kExe.size()) return path;
+  std::string_view end = path.substr(path.size() - kExe.size());
+  for (size_t i = 0; i < kExe.size(); ++i)
+    if ((end[i] | 0x20) != kExe[i]) return path;
+  return path.substr(0, path.size() - kExe.size());
+}
+
+// Whether two names are alike, ignoring the case of ASCII letters: a first
+// look, which a full comparison follows.
+bool Alike(std::string_view first, std::string_view second) {
+  if (first.size() != second.size()) return false;
+  for (size_t i = 0; i < first.size(); ++i) {
+    char a = first[i], b = second[i];
+    if (a >= 'A' && a <= 'Z') a = static_cast<char>(a | 0x20);
+    if (b >= 'A' && b <= 'Z') b = static_cast<char>(b | 0x20);
+    if (a != b) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool GameStarter::NamesTheLauncherItself(std::string* own) const {
+  char path[4096];
+  DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+  if (length == 0 || length >= sizeof path) return false;
+  std::string command = settings_.GetGameCommand();
+  std::string_view program = CommandLineProgram(command);
+  // The names first, with no allocation and no system call: only a program
+  // named like the launcher needs its full path worked out.
+  std::string_view launcher = WithoutExe(std::string_view(path, length));
+  std::string_view name = WithoutExe(FileName(program));
+  if (name.size() >= launcher.size() ||
+      !IsFolderSeparator(launcher[launcher.size() - name.size() - 1]) ||
+      !Alike(name, launcher.substr(launcher.size() - name.size())))
+    return false;
+  std::vector<std::string> candidates = {std::string(program)};
+  // Windows looks a bare name up in the launcher's own folder first.
+  if (FileName(program) == program)
+    candidates.push_back(
+        std::string(launcher.substr(0, launcher.size() - FileName(launcher).size())) +
+        std::string(program));
+  for (const std::string& candidate : candidates) {
+    char full[4096];
+    DWORD full_length = GetFullPathNameA(candidate.c_str(), sizeof full, full, nullptr);
+    if (full_length == 0 || full_length >= sizeof full) continue;
+    std::string name(WithoutExe(std::string_view(full, full_length)));
+    if (lstrcmpiA(name.c_str(), std::string(launcher).c_str()) == 0) {
+      *own = path;
+      return true;
+    }
+  }
+  return false;
 }
 
 bool GameStarter::IsRetryable(DWORD code) {

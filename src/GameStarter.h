@@ -12,19 +12,27 @@ class GameStarter {
   explicit GameStarter(const LaunchSettings& settings);
 
   // Raises LaunchError naming the first missing text (error title, then game
-  // command) and starts nothing. Otherwise starts the game with the game
-  // command as its whole command line, in this process's folder and
-  // environment, and returns without waiting for it. Raises LaunchError when
-  // the game cannot be started.
+  // command) and starts nothing; the same when the command names the
+  // launcher's own file. Otherwise starts the game with the game command as
+  // its whole command line, in this process's folder and environment, and
+  // returns without waiting for it. Raises LaunchError when the game cannot
+  // be started.
   void CheckAndStart() const;
 
  private:
   void VerifyStrings() const;
   [[noreturn]] static void RaiseStringNotFound(std::string name);
   [[noreturn]] void RaiseStartFailure(DWORD code) const;
+  [[noreturn]] void RaiseStartsItself(const std::string& own) const;
+  // The start of every failure to start: the command and the folder.
+  std::string CouldNotStart() const;
   // Returns ERROR_SUCCESS once the game is started, or the system's code for
   // the failure.
   DWORD StartGame() const;
+  // Whether the game command's program is the launcher's own file (one
+  // renamed to the game's name): it would start itself again and again.
+  // Its path in `*own` when it is.
+  bool NamesTheLauncherItself(std::string* own) const;
   // Whether a start that failed with `code` may have been hidden by a
   // folder of the program's name.
   static bool IsRetryable(DWORD code);

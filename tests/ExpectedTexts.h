@@ -15,6 +15,10 @@ constexpr char kCommandMissing[] =
 // A game that cannot be started, with the folder named or not.
 constexpr char kStartFailureInFolder[] =
     "Could not start \"%COMMAND%\" from the folder \"%FOLDER%\": %REASON% (error %CODE%)";
+// A game command that names the launcher's own file (%LAUNCHER%).
+constexpr char kStartsItself[] =
+    "Could not start \"%COMMAND%\" from the folder \"%FOLDER%\": the command names the launcher "
+    "itself (\"%LAUNCHER%\"), which would only start itself again and again.";
 constexpr char kStartFailureUnknownFolder[] =
     "Could not start \"%COMMAND%\" from an unknown folder: %REASON% (error %CODE%)";
 

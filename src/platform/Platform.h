@@ -124,6 +124,19 @@ DWORD GetLastError();
 // buffer is too small, returns the size needed, NUL included, and writes nothing.
 DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer);
 
+// Copies the full path of `module`'s file (null: the program's own) into
+// `buffer` and returns its length; when the buffer is too small, returns
+// `size` with the path cut. 0 on failure.
+DWORD GetModuleFileNameA(HINSTANCE module, LPSTR buffer, DWORD size);
+
+// Copies the full path of file `name` (relative names from the current
+// folder) into `buffer` and returns its length; when the buffer is too
+// small, returns the size needed, NUL included. 0 on failure.
+DWORD GetFullPathNameA(LPCSTR name, DWORD size, LPSTR buffer, LPSTR* file_part);
+
+// Compares two texts ignoring case: less than, equal to or greater than 0.
+int lstrcmpiA(LPCSTR first, LPCSTR second);
+
 // Writes the system's description of error `message_id` into `buffer`; returns
 // its length, or 0 when there is no description or it does not fit. With
 // FORMAT_MESSAGE_ARGUMENT_ARRAY, `arguments` points to an array of DWORD_PTR,

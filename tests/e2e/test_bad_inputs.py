@@ -76,6 +76,18 @@ class EarlyEnd:
         return fill(EXPECTED['EarlyEnd'], command=GAME, how=self.how, reason=self.reason)
 
 
+@dataclass(frozen=True)
+class StartsItself:
+    """The box text for a command that names the launcher's own file, which
+    is `name` beside the game."""
+    name: str
+
+    def text(self, folder):
+        separator = '\\' if PLATFORM == 'wine' else '/'
+        launcher = folder + separator + self.name + ('.exe' if PLATFORM == 'wine' else '')
+        return fill(EXPECTED['StartsItself'], command=GAME, folder=folder, launcher=launcher)
+
+
 LIBRARY_MISSING = EarlyEnd('exit status 127', fill(EXPECTED['EarlyEndLibrary'],
                                                    library='libquorvanestandin.so'))
 
@@ -110,6 +122,8 @@ class Row:
     machines: the only machines (os.uname().machine) where the row holds.
     long_runs: the text has runs of letters too long for any box, which get
       zero-width spaces to break at; its box is compared without them.
+    launcher_name: the launcher's file name beside the game, when it is not
+      its own (".exe" added under Wine).
     sandbox: arguments of tests/tools/DenySyscall.c, which starts the
       launcher with those system calls refused (the row is skipped where
       it cannot hide /proc).
@@ -137,6 +151,7 @@ class Row:
     machines: tuple = None
     long_runs: bool = False
     sandbox: tuple = ()
+    launcher_name: str = None
     screen: str = None
     required: tuple = ()
     locale: str = None
@@ -269,6 +284,8 @@ ROWS = [
     Row('no close_range and no /proc: the game starts and holds no descriptor of the parent\'s',
         args=[GAME], inherited_pipe=True, platforms=LINUX,
         sandbox=('--no-proc', 'close_range=%d' % errno.ENOSYS)),
+    Row('a launcher renamed to the game\'s name starts nothing and says so', game='missing',
+        launcher_name='Quorvane', box=('Quorvane', StartsItself('Quorvane'))),
     Row('launcher started from another folder', other_folder=True, args=[GAME], cmdline=GAME),
     Row('current folder deleted', game='missing', deleted_folder=True, platforms=LINUX,
         box=('Quorvane', StartFailure(GAME, 2))),
@@ -487,7 +504,7 @@ def run_linux_with_tools(row, folder, dialog_root):
         env.pop('LC_ALL', None)
         env.pop('LC_CTYPE', None)
 
-    launcher = os.path.join(folder.path, 'QuorvaneLauncher')
+    launcher = os.path.join(folder.path, row.launcher_name or 'QuorvaneLauncher')
     if row.other_folder:
         os.mkdir(os.path.join(folder.path, 'bin'))
         launcher = os.path.join(folder.path, 'bin', 'QuorvaneLauncher')
@@ -595,7 +612,7 @@ def check_pipe(pipe, folder):
 
 
 def run_wine(row, folder):
-    exe = os.path.join(folder.path, row.launcher + '.exe')
+    exe = os.path.join(folder.path, (row.launcher_name or row.launcher) + '.exe')
     if row.other_folder:
         os.mkdir(os.path.join(folder.path, 'bin'))
         exe = os.path.join(folder.path, 'bin', row.launcher + '.exe')
@@ -640,7 +657,7 @@ class BadInputTest(LauncherTestCase):
         if row.sandbox and outcome.code == 77:
             self.skipTest('this machine refuses the namespace that hides /proc')
         caption, text = row.box or (None, None)
-        if isinstance(text, (StartFailure, EarlyEnd)):
+        if isinstance(text, (StartFailure, EarlyEnd, StartsItself)):
             text = text.text(None if row.deleted_folder else where)
 
         self.assertEqual(outcome.code, 0, outcome.details or outcome.stderr)

@@ -1,5 +1,8 @@
 #include "FakeSystem.h"
 
+#include <strings.h>
+
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -102,6 +105,30 @@ DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
   memcpy(buffer, fake.current_directory.c_str(), length + 1);
   return length;
 }
+
+DWORD GetModuleFileNameA(HINSTANCE, LPSTR buffer, DWORD size) {
+  if (size == 0) return 0;
+  size_t length = std::min<size_t>(fake.module_path.size(), size - 1);
+  memcpy(buffer, fake.module_path.c_str(), length);
+  buffer[length] = '\0';
+  return length == fake.module_path.size() ? static_cast<DWORD>(length) : size;
+}
+
+// Windows' rule, for the paths the tests use: a name with a drive is full;
+// any other is the current folder's, without a leading ".\".
+DWORD GetFullPathNameA(LPCSTR name, DWORD size, LPSTR buffer, LPSTR*) {
+  fake.full_paths.push_back(name);
+  std::string path = name;
+  if (path.size() < 2 || path[1] != ':') {
+    if (path.compare(0, 2, ".\\") == 0) path.erase(0, 2);
+    path = fake.current_directory + "\\" + path;
+  }
+  if (size <= path.size()) return static_cast<DWORD>(path.size() + 1);
+  memcpy(buffer, path.c_str(), path.size() + 1);
+  return static_cast<DWORD>(path.size());
+}
+
+int lstrcmpiA(LPCSTR first, LPCSTR second) { return strcasecmp(first, second); }
 
 DWORD FormatMessageA(DWORD flags, LPCVOID, DWORD message_id, DWORD language_id, LPSTR buffer,
                      DWORD size, va_list* arguments) {

@@ -50,6 +50,7 @@ struct FakeSystem {
   std::vector<DWORD> create_process_errors;
   bool current_directory_known = true;
   std::string current_directory = "C:\\Games\\Quorvane";
+  std::string module_path = "C:\\Games\\Quorvane\\QuorvaneLauncher.exe";
   std::map<DWORD, std::string> messages;  // FormatMessageA texts by code, %1 to %9 inserts
 
   // What the calls received.
@@ -58,6 +59,7 @@ struct FakeSystem {
   std::vector<DWORD> foreground_allowed;  // AllowSetForegroundWindow's process ids
   std::vector<MessageBoxCall> boxes;
   std::vector<DWORD> format_languages;  // FormatMessageA's language ids
+  std::vector<std::string> full_paths;  // the names GetFullPathNameA was asked for
 };
 
 HANDLE FakeProcessHandle();

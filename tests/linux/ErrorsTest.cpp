@@ -29,7 +29,9 @@ TEST(ErrorsTest, EachErrnoOfTheTableBecomesItsWindowsCodeWithItsDescription) {
   };
   for (const Case& c : cases) EXPECT_EQ(Win32ErrorFromErrno(c.error), c.code) << c.error;
   for (const ErrorRow& row : kErrorTable) {
-    EXPECT_EQ(Win32ErrorFromErrno(row.error), row.code) << row.error;
+    if (row.error != 0) {
+      EXPECT_EQ(Win32ErrorFromErrno(row.error), row.code) << row.error;
+    }
     const ErrorRow* first = &row;
     for (const ErrorRow& earlier : kErrorTable) {
       if (earlier.code != row.code) continue;

@@ -146,6 +146,30 @@ TEST_F(ProcessTest, ABareNameNotInTheFolderIsFoundOnPath) {
   EXPECT_EQ(Record("arg"), (std::vector<std::string>{folder_ / "bin/onpath", "x"}));
 }
 
+// A file that is the launcher itself (here, this test program), by a link of
+// its name on PATH, would start itself again and again: nothing starts.
+TEST_F(ProcessTest, AFileThatIsTheLauncherItselfIsNotStarted) {
+  char own[4096];
+  ssize_t length = readlink("/proc/self/exe", own, sizeof own - 1);
+  ASSERT_GT(length, 0);
+  own[length] = '\0';
+  std::string name = strrchr(own, '/') + 1;
+  ASSERT_EQ(mkdir((folder_ / "bin").c_str(), 0755), 0);
+  ASSERT_EQ(symlink(own, (folder_ / ("bin/" + name)).c_str()), 0);
+  std::string old_path = getenv("PATH");
+  setenv("PATH", (folder_ / "bin").c_str(), 1);
+  DWORD error = 0;
+  // Should it start all the same, it only lists its tests.
+  pid_t pid = Start(name + " --gtest_list_tests", &error);
+  setenv("PATH", old_path.c_str(), 1);
+  EXPECT_EQ(pid, 0);
+  EXPECT_EQ(error, kLauncherItself);
+  EXPECT_EQ(DescribeStart(error, name + " --gtest_list_tests"),
+            name +
+                " is the launcher itself, which would only start itself again and again "
+                "(error LAUNCHER_ITSELF)");
+}
+
 // An absolute path is taken as it is, never looked for under the current
 // folder, where a file that is no program stands at the same path.
 TEST_F(ProcessTest, AnAbsolutePathIsNeverLookedForUnderTheCurrentFolder) {

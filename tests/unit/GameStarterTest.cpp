@@ -87,6 +87,44 @@ TEST_F(GameStarterTest, PassesNothingButTheCommandAndReleasesWhatItGets) {
   EXPECT_EQ(closed, (std::vector<HANDLE>{FakeProcessHandle(), FakeThreadHandle()}));
 }
 
+// A launcher renamed to the game's name would start itself again and again:
+// it starts nothing and says so. Names are compared first, in any case and
+// without ".exe"; only a program named like the launcher gets its full path
+// worked out.
+TEST_F(GameStarterTest, ACommandThatNamesTheLauncherItselfStartsNothing) {
+  const std::string kOwn = "C:\\Games\\Quorvane\\Quorvane.exe";
+  struct Case {
+    std::string command;
+    std::string module;  // the launcher's own file
+    bool itself;
+    bool paths_worked_out;
+  } cases[] = {
+      {".\\Quorvane", kOwn, true, true},
+      {".\\quorvane.EXE -x", kOwn, true, true},
+      {"Quorvane", kOwn, true, true},
+      {"\"C:\\Games\\Quorvane\\Quorvane\"", kOwn, true, true},
+      // The launcher started from another folder, with the game in this one.
+      {".\\Quorvane", "C:\\Launchers\\Quorvane.exe", false, true},
+      {".\\Quorvane", "C:\\Games\\Quorvane\\QuorvaneLauncher.exe", false, false},
+      {".\\Quorvane", "", false, false},
+  };
+  for (const Case& c : cases) {
+    ResetFake();
+    Fake().module_path = c.module;
+    std::string raised = Run({{3, c.command}, {4, "Quorvane"}});
+    if (c.itself) {
+      EXPECT_EQ(raised, Fill(kStartsItself, {{"COMMAND", c.command},
+                                             {"FOLDER", Fake().current_directory},
+                                             {"LAUNCHER", c.module}}));
+      EXPECT_TRUE(Fake().processes.empty()) << c.command;
+    } else {
+      EXPECT_EQ(raised, "") << c.command << " " << c.module;
+      EXPECT_EQ(Fake().processes.size(), 1u) << c.command;
+    }
+    EXPECT_EQ(!Fake().full_paths.empty(), c.paths_worked_out) << c.command << " " << c.module;
+  }
+}
+
 // Wine looks a program named without an extension up as written, so a
 // folder of the game's name hides Quorvane.exe: a start that fails as not
 // found or denied is tried once more with ".exe" named, the command line as
@@ -100,8 +138,10 @@ TEST_F(GameStarterTest, AProgramWithAFolderAndNoExtensionIsTriedOnceMoreWithExe)
   } cases[] = {
       {".\\Quorvane", {ERROR_FILE_NOT_FOUND, ERROR_SUCCESS}, ".\\Quorvane.exe", ""},
       {".\\Quorvane -x", {ERROR_PATH_NOT_FOUND, ERROR_SUCCESS}, ".\\Quorvane.exe", ""},
-      {"\"C:\\Games\\Quor vane\" -x", {ERROR_ACCESS_DENIED, ERROR_SUCCESS},
-       "C:\\Games\\Quor vane.exe", ""},
+      {"\"C:\\Games\\Quor vane\" -x",
+       {ERROR_ACCESS_DENIED, ERROR_SUCCESS},
+       "C:\\Games\\Quor vane.exe",
+       ""},
       {"./Quor.d/game", {ERROR_FILE_NOT_FOUND, ERROR_SUCCESS}, "./Quor.d/game.exe", ""},
       // The second try fails too: the first failure is told.
       {".\\Quorvane", {ERROR_FILE_NOT_FOUND, ERROR_ACCESS_DENIED}, ".\\Quorvane.exe", "2"},

@@ -12,9 +12,12 @@
 
 #include "platform/Platform.h"
 
+// The layer's own code for a command whose file is the launcher itself.
+constexpr DWORD kLauncherItself = APPLICATION_ERROR_MASK | 0x10000;
+
 // One row of the table of errors.
 struct ErrorRow {
-  int error;                // the errno
+  int error;                // the errno, or 0 for a code of the layer's own
   DWORD code;               // the Windows code it becomes
   const char* description;  // the code's description, in Windows' words
 };
@@ -36,6 +39,10 @@ inline constexpr ErrorRow kErrorTable[] = {
     {EINVAL, 87, "The parameter is incorrect."},
     {ENOEXEC, 193, "%1 is not a program that this system can run."},
     {ENAMETOOLONG, 206, "The filename or extension is too long."},
+    // The layer's own: a game file that is the launcher itself.
+    {0, kLauncherItself,
+     "%1 is the launcher itself, which would only start itself again and again (error "
+     "LAUNCHER_ITSELF)"},
 };
 
 // The Windows code for errno `error`, by the table.

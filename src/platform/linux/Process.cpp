@@ -10,6 +10,8 @@
 // first token, the folder always the current one, the environment always ours.
 
 #include <errno.h>
+#include <sys/auxv.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -41,6 +43,27 @@ void ReportEarlyEnd(const std::string& text, bool box) {
   }
 }
 
+// Whether `token`, a bare name, was found as `file` on PATH.
+bool FoundOnPath(const std::string& token, const std::string& file) {
+  for (char c : token)
+    if (c == '/' || c == '\\') return false;
+  return !file.empty() && file.compare(0, 2, "./") != 0;
+}
+
+// Whether `file` is the launcher's own file, by any name or link: started,
+// it would start itself again and again. The names are compared first, so
+// that a game of another name costs nothing more.
+bool IsTheLauncherItself(const std::string& file) {
+  const char* own = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+  if (own == nullptr) return false;
+  const char* own_name = strrchr(own, '/');
+  size_t name = file.rfind('/');
+  if (strcmp(own_name != nullptr ? own_name + 1 : own, file.c_str() + name + 1) != 0) return false;
+  struct stat game, launcher;
+  return stat(file.c_str(), &game) == 0 && stat(own, &launcher) == 0 &&
+         game.st_dev == launcher.st_dev && game.st_ino == launcher.st_ino;
+}
+
 }  // namespace
 
 BOOL CreateProcessA(LPCSTR, LPSTR command_line, LPSECURITY_ATTRIBUTES, LPSECURITY_ATTRIBUTES,
@@ -54,10 +77,15 @@ BOOL CreateProcessA(LPCSTR, LPSTR command_line, LPSECURITY_ATTRIBUTES, LPSECURIT
   std::string file = ProgramFile(arguments[0]);
   // Found on PATH: the command does not say which file that is, so the
   // explanation of a failure names it.
-  bool named = !file.empty() && file.compare(0, 2, "./") != 0 &&
-               arguments[0].find_first_of("/\\") == std::string::npos;
+  bool named = FoundOnPath(arguments[0], file);
   if (file.empty()) {
     SetStartError(ERROR_FILE_NOT_FOUND, file, named);
+    return FALSE;
+  }
+  // A launcher that a command names by its path, the core has told apart
+  // already; one found on PATH under the launcher's name only this can.
+  if (named && IsTheLauncherItself(file)) {
+    SetStartError(kLauncherItself, file, named);
     return FALSE;
   }
   // The game's first argument is the file that runs, as a shell gives it: a

@@ -4,20 +4,16 @@
 
 #include "CommandLineProgram.h"
 
-std::vector<std::string> SplitCommandLine(std::string_view command_line) {
-  size_t rest = 0;
-  std::string program(CommandLineProgram(command_line, &rest));
-  std::vector<std::string> result = SplitArguments(command_line.substr(rest));
-  result.insert(result.begin(), std::move(program));
-  return result;
-}
+namespace {
 
-std::vector<std::string> SplitArguments(std::string_view text) {
-  std::vector<std::string> arguments;
+// Appends the arguments of `text`, split as SplitArguments says, to
+// `arguments`.
+void AppendArguments(std::string_view text, std::vector<std::string>* arguments_out) {
+  std::vector<std::string>& arguments = *arguments_out;
   size_t i = 0;
   while (true) {
     while (i < text.size() && IsCommandLineBlank(text[i])) ++i;
-    if (i == text.size()) return arguments;
+    if (i == text.size()) return;
 
     std::string argument;
     bool quoted = false;
@@ -45,4 +41,20 @@ std::vector<std::string> SplitArguments(std::string_view text) {
     }
     arguments.push_back(std::move(argument));
   }
+}
+
+}  // namespace
+
+std::vector<std::string> SplitCommandLine(std::string_view command_line) {
+  size_t rest = 0;
+  // The program first, so that nothing is moved to make room for it.
+  std::vector<std::string> result(1, std::string(CommandLineProgram(command_line, &rest)));
+  AppendArguments(command_line.substr(rest), &result);
+  return result;
+}
+
+std::vector<std::string> SplitArguments(std::string_view text) {
+  std::vector<std::string> arguments;
+  AppendArguments(text, &arguments);
+  return arguments;
 }

@@ -109,7 +109,9 @@ int SpawnWatched(pid_t* pid, const std::string& program, const std::vector<std::
                  const SpawnOptions& options, const std::string& command, EarlyEndReport report) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return Spawn(pid, program, arguments, options);
-  pid_t watcher = fork();
+  // The launcher has one thread and no fork handlers to run, so the bare
+  // fork does: it costs the start no more than the process itself.
+  pid_t watcher = _Fork();
   if (watcher < 0) {
     close(fds[0]);
     close(fds[1]);

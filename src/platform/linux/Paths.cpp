@@ -1,0 +1,85 @@
+// GetModuleFileNameA, GetFullPathNameA and lstrcmpiA on Linux: the names of
+// files, as the launcher compares its own with the game's.
+
+#include <strings.h>
+#include <sys/auxv.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace {
+
+// `path` (folders separated by / or \) as an absolute path, from the current
+// folder for a relative one, with its "." and ".." steps taken by name: a
+// path is worked out, not looked up. "" when the current folder cannot be
+// told.
+std::string FullPath(std::string path) {
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  if (path.empty() || path[0] != '/') {
+    DWORD size = GetCurrentDirectoryA(0, nullptr);
+    if (size == 0) return "";
+    std::vector<char> folder(size);
+    if (GetCurrentDirectoryA(size, folder.data()) == 0) return "";
+    path = std::string(folder.data()) + "/" + path;
+  }
+  std::vector<std::string> steps;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    std::string step = path.substr(start, end - start);
+    if (step == "..") {
+      if (!steps.empty()) steps.pop_back();
+    } else if (!step.empty() && step != ".") {
+      steps.push_back(step);
+    }
+    start = end + 1;
+  }
+  std::string full;
+  for (const std::string& step : steps) full += "/" + step;
+  return full.empty() ? "/" : full;
+}
+
+// Copies `text` into `buffer` as GetFullPathNameA does.
+DWORD CopyOut(const std::string& text, DWORD size, LPSTR buffer) {
+  if (text.empty()) return 0;
+  if (buffer == nullptr || size <= text.size()) return static_cast<DWORD>(text.size() + 1);
+  memcpy(buffer, text.c_str(), text.size() + 1);
+  return static_cast<DWORD>(text.size());
+}
+
+}  // namespace
+
+// Every module here is the program itself: its file is the one that was
+// run, by the path that was given (the launcher never changes its folder).
+DWORD GetModuleFileNameA(HINSTANCE, LPSTR buffer, DWORD size) {
+  if (buffer == nullptr || size == 0) return 0;
+  const char* run = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+  if (run == nullptr) return 0;
+  // A program started by its full path (from a desktop entry or a store
+  // client) has it already, at no cost; one started by a relative path has
+  // it worked out.
+  std::string worked_out;
+  if (run[0] != '/') {
+    worked_out = FullPath(run);
+    if (worked_out.empty()) return 0;
+    run = worked_out.c_str();
+  }
+  size_t full = strlen(run);
+  size_t length = full < size ? full : size - 1;
+  memcpy(buffer, run, length);
+  buffer[length] = '\0';
+  return length == full ? static_cast<DWORD>(length) : size;
+}
+
+DWORD GetFullPathNameA(LPCSTR name, DWORD size, LPSTR buffer, LPSTR* file_part) {
+  if (file_part != nullptr) *file_part = nullptr;
+  if (name == nullptr || *name == '\0') return 0;
+  return CopyOut(FullPath(name), size, buffer);
+}
+
+int lstrcmpiA(LPCSTR first, LPCSTR second) { return strcasecmp(first, second); }
