@@ -12,3 +12,15 @@ ensure_packages() {
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
+
+# ensure_wine32 installs Wine's 32-bit part (Debian's wine32, of the i386
+# architecture, which it adds), which runs 32-bit Windows programs.
+ensure_wine32() {
+  [ -x /usr/lib/wine/wine ] && return 0
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing Wine's 32-bit part (wine32:i386)"
+  dpkg --print-foreign-architectures | grep -qx i386 || $sudo dpkg --add-architecture i386
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends wine32:i386
+}

@@ -23,6 +23,7 @@ before=$(checkout_state)
 
 passed=0
 failed=0
+skipped=0
 step() {
   echo "=== $*"
   if "$@"; then
@@ -41,9 +42,18 @@ step cmake --workflow --preset asan
 # The fuzz target, for a bounded time.
 step bash scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
 
-# The Windows program, 64-bit (run under Wine) and 32-bit (built only).
+# The Windows program, 64-bit and 32-bit, each run under Wine. The 32-bit one
+# needs Wine's 32-bit part, and a kernel that runs 32-bit programs; where it
+# does not, it is built and its tests are skipped.
 step cmake --workflow --preset windows-x64
-step cmake --workflow --preset windows-x86
+if python3 scripts/runs-32-bit.py; then
+  ensure_wine32
+  step cmake --workflow --preset windows-x86
+else
+  step bash -c 'cmake --preset windows-x86 && cmake --build --preset windows-x86'
+  echo "=== SKIPPED: the 32-bit Windows program under Wine: this kernel does not run 32-bit programs (a tiny one did not start)"
+  skipped=$((skipped + 1))
+fi
 
 # Both builds hold the same texts; builds are reproducible; one version.
 step env PYTHONPATH=tests python3 tests/build/test_builds.py --host build/host --windows build/windows-x64
@@ -59,5 +69,5 @@ else
 fi
 
 echo
-echo "steps: $passed passed, $failed failed"
+echo "steps: $passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ]

@@ -436,6 +436,12 @@ def run_path(token):
     return path if '/' in path else './' + path
 
 
+def sanitized():
+    """Whether the build under test is sanitized (preset asan)."""
+    with open(os.path.join(BUILD, 'CMakeCache.txt')) as f:
+        return '-fsanitize' in f.read()
+
+
 def launcher_path(name):
     return find_built(BUILD, name)
 
@@ -645,6 +651,8 @@ class BadInputTest(LauncherTestCase):
         wine = PLATFORM == 'wine'
         if row.machines and os.uname().machine not in row.machines:
             self.skipTest('only on %s' % ', '.join(row.machines))
+        if '--no-proc' in row.sandbox and sanitized():
+            self.skipTest('the sanitizers\' runtimes need /proc')
         game_binary = launcher_path('StandInGame' + ('.exe' if wine else ''))
         folder = self.make_folder(subfolder=os.fsdecode(row.folder))
         place_game(row, folder, game_binary, '.exe' if wine else '')

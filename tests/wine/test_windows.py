@@ -17,6 +17,7 @@ from harness.resources import version_block, wrestool
 from harness.wine import WineSession
 
 BUILD = None
+MACHINE = None  # the build's machine: x86_64 or i686
 SESSION = None
 
 
@@ -137,6 +138,10 @@ class ExecutableTest(unittest.TestCase):
         self.assertIsNotNone(objdump)
         headers = subprocess.run([objdump, '-p', self.exe], capture_output=True, text=True,
                                  check=True).stdout
+        # The program of the build's own machine: 32-bit (i686) or 64-bit.
+        self.assertIn('file format pei-%s' % ('i386' if MACHINE == 'i686' else 'x86-64'),
+                      subprocess.run([objdump, '-f', self.exe], capture_output=True, text=True,
+                                     check=True).stdout)
         dlls = {name.lower() for name in re.findall(r'DLL Name: (\S+)', headers)}
         self.assertTrue(dlls)
         self.assertLessEqual(dlls, {'kernel32.dll', 'user32.dll', 'msvcrt.dll'})
@@ -146,6 +151,8 @@ class ExecutableTest(unittest.TestCase):
 if __name__ == '__main__':
     parser = argparse.ArgumentParser()
     parser.add_argument('--build-dir', required=True)
+    parser.add_argument('--machine', default='x86_64')
     options, rest = parser.parse_known_args()
     BUILD = os.path.abspath(options.build_dir)
+    MACHINE = options.machine
     unittest.main(argv=[sys.argv[0], '-v', *rest])
