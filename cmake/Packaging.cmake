@@ -6,8 +6,20 @@
 # for the .deb): the launcher and the game in lib/games/quorvane, with a
 # desktop entry, icons, AppStream metadata and the package's documents.
 
-set(QUORVANE_GAME_DIR "" CACHE PATH
-  "A folder whose contents are installed beside the launcher: the game's own files")
+# The game's own files, installed beside the launcher: each platform's from
+# a folder of its own, or from one folder for a game whose files are the same
+# on both.
+set(QUORVANE_GAME_DIR "" CACHE PATH "The game's files, for both platforms")
+set(QUORVANE_WINDOWS_GAME_DIR "" CACHE PATH "The Windows game's files (the ZIP)")
+set(QUORVANE_LINUX_GAME_DIR "" CACHE PATH "The Linux game's files (the .tar.gz and the .deb)")
+if(WIN32)
+  set(game_dir "${QUORVANE_WINDOWS_GAME_DIR}")
+else()
+  set(game_dir "${QUORVANE_LINUX_GAME_DIR}")
+endif()
+if(NOT game_dir)
+  set(game_dir "${QUORVANE_GAME_DIR}")
+endif()
 set(QUORVANE_INSTALL_LAYOUT "folder" CACHE STRING "folder (the game's folder) or system (.deb)")
 set(QUORVANE_SIGN_PKCS12 "" CACHE FILEPATH
   "Windows: a PKCS#12 file with the code-signing certificate and key")
@@ -25,6 +37,7 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   endif()
   set(ENV{SOURCE_DATE_EPOCH} ${epoch})
 endif()
+set(QUORVANE_EPOCH $ENV{SOURCE_DATE_EPOCH})
 
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -59,12 +72,38 @@ else()
   install(TARGETS QuorvaneLauncher DESTINATION ${launcher_folder})
 endif()
 
-if(QUORVANE_GAME_DIR)
-  install(DIRECTORY ${QUORVANE_GAME_DIR}/ DESTINATION ${launcher_folder} USE_SOURCE_PERMISSIONS)
+# Each file with a mode that every player can use, whatever mode the studio
+# left it in: programs (ELF, "#!" scripts, Windows programs) 0755, the rest
+# 0644, shared libraries included; folders 0755.
+set(program_permissions ${data_permissions} OWNER_EXECUTE GROUP_EXECUTE WORLD_EXECUTE)
+if(game_dir)
+  file(GLOB_RECURSE game_files LIST_DIRECTORIES false RELATIVE "${game_dir}" "${game_dir}/*")
+  foreach(game_file IN LISTS game_files)
+    file(READ "${game_dir}/${game_file}" head LIMIT 4 HEX)
+    get_filename_component(name "${game_file}" NAME)
+    get_filename_component(folder "${game_file}" DIRECTORY)
+    set(permissions ${data_permissions})
+    if((head MATCHES "^7f454c46" AND NOT name MATCHES "\\.so(\\.[0-9.]+)?$") OR
+       head MATCHES "^2321" OR head MATCHES "^4d5a")
+      set(permissions ${program_permissions})
+    endif()
+    install(FILES "${game_dir}/${game_file}" DESTINATION "${launcher_folder}/${folder}"
+      PERMISSIONS ${permissions})
+  endforeach()
 endif()
 
 if(system_layout)
   set(QUORVANE_INSTALL_FOLDER ${CMAKE_INSTALL_PREFIX}/${launcher_folder})
+  # Exec= as the desktop entry specification says: a path with a blank or
+  # another reserved character is quoted, with " ` $ and \ escaped inside;
+  # and every backslash is doubled again, as in any value.
+  set(QUORVANE_EXEC "${QUORVANE_INSTALL_FOLDER}/QuorvaneLauncher")
+  if(QUORVANE_EXEC MATCHES "[ \t\n\"'\\><~|&;$*?#()`]")
+    string(REGEX REPLACE "([\"`$\\])" "\\\\\\1" QUORVANE_EXEC "${QUORVANE_EXEC}")
+    set(QUORVANE_EXEC "\"${QUORVANE_EXEC}\"")
+  endif()
+  string(REPLACE "\\" "\\\\" QUORVANE_EXEC "${QUORVANE_EXEC}")
+  string(REPLACE "\\" "\\\\" QUORVANE_PATH_VALUE "${QUORVANE_INSTALL_FOLDER}")
   string(TIMESTAMP QUORVANE_RELEASE_DATE "%Y-%m-%d" UTC)
   string(TIMESTAMP QUORVANE_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
   set(linux ${PROJECT_SOURCE_DIR}/res/linux)
@@ -129,4 +168,22 @@ else()
 When the game cannot start, it says why in one error box, shown by zenity,
 kdialog or xmessage, whichever the desktop has.")
 endif()
+
+# cpack run on its own (as its presets are) packs with the same time as the
+# build, and so gives the same bytes; and it refuses a package whose game
+# command finds no program for its platform.
+file(STRINGS ${PROJECT_SOURCE_DIR}/res/LauncherTexts.h command_line
+  REGEX "^#define GAME_COMMAND_TEXT ")
+string(REGEX REPLACE "^#define GAME_COMMAND_TEXT \"(.*)\"$" "\\1" game_command "${command_line}")
+string(REPLACE "\\\\" "\\" game_command "${game_command}")
+if(WIN32)
+  set(game_platform windows)
+else()
+  set(game_platform linux)
+endif()
+set(game_folder ${launcher_folder})
+configure_file(${PROJECT_SOURCE_DIR}/cmake/CPackProjectConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/CheckGameCommand.cmake)
 include(CPack)

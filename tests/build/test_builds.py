@@ -250,22 +250,35 @@ class PackageTest(unittest.TestCase):
         shutil.rmtree(work, ignore_errors=True)
         os.makedirs(work)
         cls.p12, cls.password, cls.ca = make_signing_certificate(work)
-        # The studio's game: the stand-in game for both systems and a data file.
-        cls.game = os.path.join(work, 'game files')
-        os.makedirs(os.path.join(cls.game, 'data'))
-        # A game is shipped stripped, as the launcher is.
-        subprocess.run(['strip', '-o', os.path.join(cls.game, 'Quorvane'),
+        # The studio's game, a build for each system, with the modes a studio
+        # may leave: a program and a data file only its owner may use, and a
+        # library as gcc writes it (0755). A game is shipped stripped, as the
+        # launcher is.
+        cls.linux_game = os.path.join(work, 'linux game')
+        cls.windows_game = os.path.join(work, 'windows game')
+        for folder in (cls.linux_game, cls.windows_game):
+            os.makedirs(os.path.join(folder, 'data'))
+            with open(os.path.join(folder, 'data', 'level1.dat'), 'w') as f:
+                f.write('the first level\n')
+            os.chmod(os.path.join(folder, 'data', 'level1.dat'), 0o600)
+        os.makedirs(os.path.join(cls.linux_game, 'lib'))
+        subprocess.run(['strip', '-o', os.path.join(cls.linux_game, 'Quorvane'),
                         os.path.join(HOST, 'tests', 'StandInGame')], check=True)
+        os.chmod(os.path.join(cls.linux_game, 'Quorvane'), 0o700)
+        subprocess.run(['strip', '--strip-unneeded', '-o',
+                        os.path.join(cls.linux_game, 'lib', 'libquorvanestandin.so'),
+                        os.path.join(HOST, 'tests', 'libquorvanestandin.so')], check=True)
+        os.chmod(os.path.join(cls.linux_game, 'lib', 'libquorvanestandin.so'), 0o755)
         shutil.copy(os.path.join(WINDOWS, 'tests', 'StandInGame.exe'),
-                    os.path.join(cls.game, 'Quorvane.exe'))
-        with open(os.path.join(cls.game, 'data', 'level1.dat'), 'w') as f:
-            f.write('the first level\n')
+                    os.path.join(cls.windows_game, 'Quorvane.exe'))
         # After the certificate: a signing time at which it is valid.
         cls.epoch = int(time.time())
-        definitions = ['-DQUORVANE_GAME_DIR=' + cls.game, '-DQUORVANE_SIGN_PKCS12=' + cls.p12,
+        definitions = ['-DQUORVANE_LINUX_GAME_DIR=' + cls.linux_game,
+                       '-DQUORVANE_WINDOWS_GAME_DIR=' + cls.windows_game,
+                       '-DQUORVANE_SIGN_PKCS12=' + cls.p12,
                        '-DQUORVANE_SIGN_PASSWORD_FILE=' + cls.password]
-        cls.first = package(copy_sources(os.path.join(work, 'Studio S\u00e4pp', 'quorvane')),
-                            cls.epoch, *definitions)
+        cls.source = copy_sources(os.path.join(work, 'Studio S\u00e4pp', 'quorvane'))
+        cls.first = package(cls.source, cls.epoch, *definitions)
         cls.second = package(copy_sources(os.path.join(work, '\u5225\u306e\u5834\u6240', 'q 2')),
                              cls.epoch, *definitions)
         cls.version = project_version(HOST)
@@ -289,22 +302,45 @@ class PackageTest(unittest.TestCase):
         self.assertRegex(control, r'Depends: libc6 ')
 
     def test_each_package_holds_the_launcher_and_the_game_in_its_place(self):
+        # Each package holds its own system's game, and every file has the
+        # mode a player can use: programs 0755, the rest 0644, folders 0755.
+        programs = {'Quorvane', 'Quorvane.exe', 'QuorvaneLauncher', 'QuorvaneLauncher.exe'}
         with zipfile.ZipFile(self.zip) as z:
-            self.assertEqual(sorted(z.namelist()), ['Quorvane', 'Quorvane.exe',
-                                                    'QuorvaneLauncher.exe', 'data/',
-                                                    'data/level1.dat'])
+            self.assertEqual(sorted(z.namelist()), ['Quorvane.exe', 'QuorvaneLauncher.exe',
+                                                    'data/', 'data/level1.dat'])
             self.assertEqual(z.read('QuorvaneLauncher.exe'), read(self.signed))
+            for info in z.infolist():
+                mode = (info.external_attr >> 16) & 0o777
+                name = info.filename.rstrip('/')
+                self.assertEqual(mode, 0o755 if info.is_dir() or name in programs else 0o644,
+                                 info.filename)
         with tarfile.open(self.tgz) as t:
             top = 'quorvane-%s-linux-x86_64/' % self.version
             names = sorted(m.name for m in t.getmembers() if m.isfile())
-            self.assertEqual(names, [top + n for n in ('Quorvane', 'Quorvane.exe',
-                                                       'QuorvaneLauncher', 'data/level1.dat')])
+            self.assertEqual(names, [top + n for n in ('Quorvane', 'QuorvaneLauncher',
+                                                       'data/level1.dat',
+                                                       'lib/libquorvanestandin.so')])
+            for member in t.getmembers():
+                name = os.path.basename(member.name)
+                self.assertEqual(member.mode & 0o777,
+                                 0o755 if member.isdir() or name in programs else 0o644,
+                                 member.name)
             launcher = t.extractfile(top + 'QuorvaneLauncher').read()
         self.assertNotIn(b'.symtab', launcher, 'the launcher is not stripped')
         listing = subprocess.run(['dpkg-deb', '-c', self.deb], capture_output=True, text=True,
                                  check=True).stdout
+        for line in listing.splitlines():
+            mode, owner = line.split()[:2]
+            self.assertEqual(owner, 'root/root', line)
+            # Every player can read every file; only the programs are run.
+            self.assertRegex(mode, r'^[-d]r.-r.-r.-$', line)
+            if line.endswith(('/Quorvane', '/QuorvaneLauncher')):
+                self.assertEqual(mode, '-rwxr-xr-x', line)
+            if line.endswith(('.so', '.dat')):
+                self.assertEqual(mode, '-rw-r--r--', line)
         for path in ('usr/lib/games/quorvane/QuorvaneLauncher', 'usr/lib/games/quorvane/Quorvane',
                      'usr/lib/games/quorvane/data/level1.dat',
+                     'usr/lib/games/quorvane/lib/libquorvanestandin.so',
                      'usr/share/applications/com.quorvane.Quorvane.desktop',
                      'usr/share/metainfo/com.quorvane.Quorvane.metainfo.xml',
                      'usr/share/doc/quorvane/copyright', 'usr/share/doc/quorvane/changelog.gz',
@@ -373,6 +409,73 @@ class PackageTest(unittest.TestCase):
         finally:
             session.close()
             shutil.rmtree(folder, ignore_errors=True)
+
+    def test_cpack_alone_gives_the_same_bytes_as_the_script(self):
+        # Without SOURCE_DATE_EPOCH, as its presets are advertised, later
+        # than the script ran.
+        env = dict(os.environ)
+        env.pop('SOURCE_DATE_EPOCH', None)
+        out = os.path.join(WORK, 'cpack-alone')
+        shutil.rmtree(out, ignore_errors=True)
+        for _ in range(2):
+            subprocess.run(['cpack', '-G', 'TGZ', '-B', out], cwd=os.path.join(
+                self.source, 'build', 'package-linux'), env=env, check=True,
+                stdout=subprocess.DEVNULL)
+            self.assertEqual(digest(os.path.join(out, os.path.basename(self.tgz))),
+                             digest(self.tgz))
+
+    def test_a_package_whose_game_command_finds_no_program_for_its_system_is_refused(self):
+        only_windows = os.path.join(WORK, 'only windows')
+        os.makedirs(only_windows, exist_ok=True)
+        shutil.copy(os.path.join(self.windows_game, 'Quorvane.exe'),
+                    os.path.join(only_windows, 'Quorvane'))
+        cases = [
+            # A Linux game in the Windows package: no Quorvane.exe.
+            ('package-windows', '-DQUORVANE_WINDOWS_GAME_DIR=' + self.linux_game,
+             'names "./Quorvane.exe", and no file of that name is in the package'),
+            # A Windows program where the Linux game should be.
+            ('package-linux', '-DQUORVANE_LINUX_GAME_DIR=' + only_windows,
+             'names "./Quorvane", and it is a Windows program, not a Linux one'),
+        ]
+        for preset, definition, message in cases:
+            with self.subTest(preset):
+                build = os.path.join(WORK, 'refused-' + preset)
+                shutil.rmtree(build, ignore_errors=True)
+                subprocess.run(['cmake', '--preset', preset, '-B', build, definition],
+                               cwd=self.source, check=True, stdout=subprocess.DEVNULL)
+                subprocess.run(['cmake', '--build', build], check=True, stdout=subprocess.DEVNULL)
+                result = subprocess.run(['cpack', '-B', os.path.join(build, 'out')], cwd=build,
+                                        capture_output=True, text=True)
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn(message, re.sub(r'\s+', ' ', result.stdout + result.stderr))
+                self.assertFalse([n for n in os.listdir(os.path.join(build, 'out'))
+                                  if n.endswith(('.zip', '.tar.gz'))], 'a package was made')
+
+    def test_an_install_under_a_prefix_with_a_blank_starts_from_its_desktop_entry(self):
+        build = os.path.join(WORK, 'prefix-build')
+        prefix = os.path.join(WORK, 'Games and $things', 'quor vane')
+        shutil.rmtree(build, ignore_errors=True)
+        shutil.rmtree(os.path.dirname(prefix), ignore_errors=True)
+        subprocess.run(['cmake', '--preset', 'package-deb', '-B', build,
+                        '-DCMAKE_INSTALL_PREFIX=' + prefix,
+                        '-DQUORVANE_LINUX_GAME_DIR=' + self.linux_game], cwd=self.source,
+                       check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(['cmake', '--build', build], check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(['cmake', '--install', build], check=True, stdout=subprocess.DEVNULL)
+        desktop = os.path.join(prefix, 'share/applications/com.quorvane.Quorvane.desktop')
+        result = subprocess.run(['desktop-file-validate', desktop], capture_output=True, text=True)
+        self.assertEqual((result.returncode, result.stdout + result.stderr), (0, ''))
+        record = os.path.join(WORK, 'prefix-record')
+        if os.path.exists(record):
+            os.unlink(record)
+        subprocess.run(['gio', 'launch', desktop], check=True, timeout=60,
+                       env=dict(os.environ, STAND_IN_RECORD=record))
+        deadline = time.monotonic() + 60
+        while not os.path.exists(record) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        fields = read(record).split(b'\0')
+        self.assertEqual(fields[fields.index(b'cwd') + 1].decode(),
+                         os.path.join(prefix, 'lib/games/quorvane'))
 
     def unpacked(self):
         root = tempfile.mkdtemp(prefix='quorvane-deb-')

@@ -1,0 +1,50 @@
+# Run by cpack once the package's files are staged (CPACK_PRE_BUILD_SCRIPTS):
+# refuses a package in which the game command does not name a program for
+# the package's platform, found as the launcher finds it: the command's
+# first token (a quoted part, or up to the first blank or tab), backslashes
+# as folder separators, from the launcher's folder; on Windows ".exe" is
+# added to a name without an extension, as CreateProcess does.
+
+set(command "${QUORVANE_GAME_COMMAND}")
+string(REGEX REPLACE "^[ \t]+" "" command "${command}")
+if(command MATCHES "^\"([^\"]*)")
+  set(program "${CMAKE_MATCH_1}")
+else()
+  string(REGEX REPLACE "[ \t].*$" "" program "${command}")
+endif()
+string(REPLACE "\\" "/" program "${program}")
+get_filename_component(name "${program}" NAME)
+if(QUORVANE_GAME_PLATFORM STREQUAL "windows" AND NOT name MATCHES "\\.")
+  string(APPEND program ".exe")
+endif()
+
+# The launcher's folder among the staged files.
+set(folder
+  "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}/${QUORVANE_GAME_FOLDER}")
+if(IS_ABSOLUTE "${program}")
+  set(file "${program}")
+else()
+  set(file "${folder}/${program}")
+endif()
+
+set(problem "")
+if(NOT EXISTS "${file}" OR IS_DIRECTORY "${file}")
+  set(problem "no file of that name is in the package")
+else()
+  file(READ "${file}" head LIMIT 4 HEX)
+  if(QUORVANE_GAME_PLATFORM STREQUAL "windows" AND NOT head MATCHES "^4d5a")
+    set(problem "it is not a Windows program")
+  elseif(QUORVANE_GAME_PLATFORM STREQUAL "linux" AND NOT head MATCHES "^(7f454c46|2321)")
+    if(head MATCHES "^4d5a")
+      set(problem "it is a Windows program, not a Linux one")
+    else()
+      set(problem "it is not a Linux program (ELF) or script")
+    endif()
+  endif()
+endif()
+if(problem)
+  message(FATAL_ERROR "Refusing the ${QUORVANE_GAME_PLATFORM} package: the game command "
+    "\"${QUORVANE_GAME_COMMAND}\" names \"${program}\", and ${problem}. Give the game's "
+    "${QUORVANE_GAME_PLATFORM} files with -DQUORVANE_<WINDOWS or LINUX>_GAME_DIR=<folder> "
+    "(or -DQUORVANE_GAME_DIR=<folder> for files that are the same on both).")
+endif()
