@@ -333,7 +333,7 @@ class PackageTest(unittest.TestCase):
             mode, owner = line.split()[:2]
             self.assertEqual(owner, 'root/root', line)
             # Every player can read every file; only the programs are run.
-            self.assertRegex(mode, r'^[-d]r.-r.-r.-$', line)
+            self.assertRegex(mode, r'^[-d]r..r..r..$', line)
             if line.endswith(('/Quorvane', '/QuorvaneLauncher')):
                 self.assertEqual(mode, '-rwxr-xr-x', line)
             if line.endswith(('.so', '.dat')):

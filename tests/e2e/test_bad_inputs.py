@@ -257,9 +257,13 @@ ROWS = [
         line=fill(EXPECTED['EarlyEndNoBox'], command=GAME, how='exit status 1')),
     Row('game exits 127 once its watcher has gone: no box', args=[GAME],
         game_env=(('STAND_IN_EXIT', '127'),), status=127, after_watcher=True, platforms=LINUX),
-    Row('a parent that ignores SIGCHLD still gets the box of a missing library',
-        game='needs-library', ignore=[signal.SIGCHLD], status=127, platforms=LINUX,
-        box=('Quorvane', LIBRARY_MISSING)),
+    # The game waits at its gate until the launcher has ended, so that its
+    # watcher ends as this process's child, to be seen: the launcher's parent
+    # ignores SIGCHLD, and would have it reaped unseen.
+    Row('a parent that ignores SIGCHLD still gets the box of a game that crashes', args=[GAME],
+        game_env=(('STAND_IN_SIGNAL', '11'),), ignore=[signal.SIGCHLD],
+        status=128 + signal.SIGSEGV, platforms=LINUX,
+        box=('Quorvane', EarlyEnd('SIGSEGV', EXPECTED['EarlyEndCrash']))),
     Row('a terminal that hangs up in the first seconds: a crash still gets its box', args=[GAME],
         terminal=True, game_env=(('STAND_IN_SIGNAL', '11'),), status=128 + signal.SIGSEGV,
         platforms=LINUX, box=('Quorvane', EarlyEnd('SIGSEGV', EXPECTED['EarlyEndCrash']))),

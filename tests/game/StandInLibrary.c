@@ -1,4 +1,7 @@
 /* A library that a stand-in game needs, so that a test can take it away as a
- * player's system lacks a game's library. */
+ * player's system lacks a game's library. It uses the C library, as a real
+ * one does. */
 
-int StandInLibraryPresent(void) { return 1; }
+#include <unistd.h>
+
+int StandInLibraryPresent(void) { return getpid() > 0; }
