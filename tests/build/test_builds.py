@@ -374,15 +374,7 @@ class PackageTest(unittest.TestCase):
         desktop = os.path.join(root, 'com.quorvane.Quorvane.desktop')
         with open(desktop, 'w') as f:
             f.write(entry)
-        record = os.path.join(root, 'record')
-        subprocess.run(['gio', 'launch', desktop], check=True, timeout=60,
-                       env=dict(os.environ, STAND_IN_RECORD=record))
-        # gio returns once it has started the launcher; the game's record is
-        # the event that says it ran.
-        deadline = time.monotonic() + 60
-        while not os.path.exists(record) and time.monotonic() < deadline:
-            time.sleep(0.05)
-        fields = read(record).split(b'\0')
+        fields = launch(desktop, os.path.join(root, 'record'))
         self.assertEqual(fields[fields.index(b'cwd') + 1].decode(), folder)
         self.assertEqual(fields[fields.index(b'arg') + 1], b'./Quorvane')
 
@@ -465,15 +457,7 @@ class PackageTest(unittest.TestCase):
         desktop = os.path.join(prefix, 'share/applications/com.quorvane.Quorvane.desktop')
         result = subprocess.run(['desktop-file-validate', desktop], capture_output=True, text=True)
         self.assertEqual((result.returncode, result.stdout + result.stderr), (0, ''))
-        record = os.path.join(WORK, 'prefix-record')
-        if os.path.exists(record):
-            os.unlink(record)
-        subprocess.run(['gio', 'launch', desktop], check=True, timeout=60,
-                       env=dict(os.environ, STAND_IN_RECORD=record))
-        deadline = time.monotonic() + 60
-        while not os.path.exists(record) and time.monotonic() < deadline:
-            time.sleep(0.05)
-        fields = read(record).split(b'\0')
+        fields = launch(desktop, os.path.join(WORK, 'prefix-record'))
         self.assertEqual(fields[fields.index(b'cwd') + 1].decode(),
                          os.path.join(prefix, 'lib/games/quorvane'))
 
@@ -482,6 +466,21 @@ class PackageTest(unittest.TestCase):
         self.addCleanup(shutil.rmtree, root, True)
         subprocess.run(['dpkg-deb', '-x', self.deb, root], check=True)
         return root
+
+
+def launch(desktop, record):
+    """Starts the desktop entry `desktop` as a desktop does (gio launch);
+    returns the fields of the stand-in game's record, written to `record`."""
+    if os.path.exists(record):
+        os.unlink(record)
+    subprocess.run(['gio', 'launch', desktop], check=True, timeout=60,
+                   env=dict(os.environ, STAND_IN_RECORD=record))
+    # gio returns once it has started the launcher; the game's record is the
+    # event that says it ran.
+    deadline = time.monotonic() + 60
+    while not os.path.exists(record) and time.monotonic() < deadline:
+        time.sleep(0.05)
+    return read(record).split(b'\0')
 
 
 def read(path):
