@@ -46,6 +46,9 @@ std::string ToolLocale() {
   return "C.UTF-8";
 }
 
+// The signals that end a launcher while its box is up.
+const int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+
 // The tool whose box is up, while the launcher waits for it; 0 for none.
 volatile sig_atomic_t tool_on_screen = 0;
 
@@ -62,7 +65,7 @@ void EndWithTheTool(int number) {
 // those at their default (one that the launcher's parent has it ignore, as
 // nohup does SIGHUP, stays so).
 void EndTheToolWithTheLauncher() {
-  for (int number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+  for (int number : kEndingSignals) {
     struct sigaction old;
     if (sigaction(number, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) continue;
     struct sigaction end = {};
@@ -91,8 +94,16 @@ bool RunDialog(const std::vector<std::string>& arguments, const std::string* inp
     if (pipe2(pipe_fds, O_CLOEXEC) != 0) return false;
     options.input = pipe_fds[0];
   }
+  // The signals that end the launcher wait while the tool starts, so that
+  // one that comes as its box appears finds the tool to end with it.
+  sigset_t ending, before;
+  sigemptyset(&ending);
+  for (int number : kEndingSignals) sigaddset(&ending, number);
+  sigprocmask(SIG_BLOCK, &ending, &before);
   pid_t pid = 0;
   int error = Spawn(&pid, file, arguments, options);
+  if (error == 0) tool_on_screen = pid;
+  sigprocmask(SIG_SETMASK, &before, nullptr);
   if (input != nullptr) {
     close(pipe_fds[0]);
     if (error == 0) WriteAll(pipe_fds[1], *input);
@@ -100,7 +111,6 @@ bool RunDialog(const std::vector<std::string>& arguments, const std::string* inp
   }
   if (error != 0) return false;
 
-  tool_on_screen = pid;
   int status = 0;
   pid_t ended;
   while ((ended = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
