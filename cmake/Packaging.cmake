@@ -94,7 +94,7 @@ endif()
 
 if(system_layout)
   set(QUORVANE_INSTALL_FOLDER ${CMAKE_INSTALL_PREFIX}/${launcher_folder})
-  # Exec= as the desktop entry specification says: a path with a blank or
+  # Exec= as desktop files require it: a path with a blank or
   # another reserved character is quoted, with " ` $ and \ escaped inside;
   # and every backslash is doubled again, as in any value.
   set(QUORVANE_EXEC "${QUORVANE_INSTALL_FOLDER}/QuorvaneLauncher")
