@@ -25,6 +25,38 @@ std::string CurrentDirectory() {
   return std::string(buffer.data(), length);
 }
 
+bool IsFolderSeparator(char c) { return c == '\\' || c == '/'; }
+
+// The last part of `path`, after its last folder separator.
+std::string_view FileName(std::string_view path) {
+  size_t start = path.size();
+  while (start > 0 && !IsFolderSeparator(path[start - 1])) --start;
+  return path.substr(start);
+}
+
+// `path` without a final ".exe", in any case.
+std::string_view WithoutExe(std::string_view path) {
+  const std::string_view kExe = ".exe";
+  if (path.size() <= kExe.size()) return path;
+  std::string_view end = path.substr(path.size() - kExe.size());
+  for (size_t i = 0; i < kExe.size(); ++i)
+    if ((end[i] | 0x20) != kExe[i]) return path;
+  return path.substr(0, path.size() - kExe.size());
+}
+
+// Whether two names are alike, ignoring the case of ASCII letters: a first
+// look, which a full comparison follows.
+bool Alike(std::string_view first, std::string_view second) {
+  if (first.size() != second.size()) return false;
+  for (size_t i = 0; i < first.size(); ++i) {
+    char a = first[i], b = second[i];
+    if (a >= 'A' && a <= 'Z') a = static_cast<char>(a | 0x20);
+    if (b >= 'A' && b <= 'Z') b = static_cast<char>(b | 0x20);
+    if (a != b) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 GameStarter::GameStarter(const LaunchSettings& settings) : settings_(settings) {}
@@ -71,42 +103,6 @@ void GameStarter::RaiseStartFailure(DWORD code) const {
   throw LaunchError(CouldNotStart() + DescribeSystemError(code, program) + ErrorCodeSuffix(code));
 }
 
-namespace {
-
-// The last part of `path`, after its last folder separator.
-bool IsFolderSeparator(char c) { return c == '\\' || c == '/'; }
-
-std::string_view FileName(std::string_view path) {
-  size_t start = path.size();
-  while (start > 0 && !IsFolderSeparator(path[start - 1])) --start;
-  return path.substr(start);
-}
-
-// `path` without a final ".exe", in any case.
-std::string_view WithoutExe(std::string_view path) {
-  const std::string_view kExe = ".exe";
-  if (path.size() <= kExe.size()) return path;
-  std::string_view end = path.substr(path.size() - kExe.size());
-  for (size_t i = 0; i < kExe.size(); ++i)
-    if ((end[i] | 0x20) != kExe[i]) return path;
-  return path.substr(0, path.size() - kExe.size());
-}
-
-// Whether two names are alike, ignoring the case of ASCII letters: a first
-// look, which a full comparison follows.
-bool Alike(std::string_view first, std::string_view second) {
-  if (first.size() != second.size()) return false;
-  for (size_t i = 0; i < first.size(); ++i) {
-    char a = first[i], b = second[i];
-    if (a >= 'A' && a <= 'Z') a = static_cast<char>(a | 0x20);
-    if (b >= 'A' && b <= 'Z') b = static_cast<char>(b | 0x20);
-    if (a != b) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 bool GameStarter::NamesTheLauncherItself(std::string* own) const {
   char path[4096];
   DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
@@ -131,8 +127,8 @@ bool GameStarter::NamesTheLauncherItself(std::string* own) const {
     char full[4096];
     DWORD full_length = GetFullPathNameA(candidate.c_str(), sizeof full, full, nullptr);
     if (full_length == 0 || full_length >= sizeof full) continue;
-    std::string name(WithoutExe(std::string_view(full, full_length)));
-    if (lstrcmpiA(name.c_str(), std::string(launcher).c_str()) == 0) {
+    std::string full_name(WithoutExe(std::string_view(full, full_length)));
+    if (lstrcmpiA(full_name.c_str(), std::string(launcher).c_str()) == 0) {
       *own = path;
       return true;
     }
@@ -146,11 +142,11 @@ bool GameStarter::IsRetryable(DWORD code) {
 }
 
 std::string GameStarter::ProgramWithExeExtension() const {
-  std::string program(CommandLineProgram(settings_.GetGameCommand()));
-  size_t folder_end = program.find_last_of("\\/");
-  if (folder_end == std::string::npos) return "";
-  if (program.find('.', folder_end) != std::string::npos) return "";
-  return program + ".exe";
+  std::string command = settings_.GetGameCommand();
+  std::string_view program = CommandLineProgram(command);
+  std::string_view name = FileName(program);
+  if (name.size() == program.size() || name.find('.') != std::string_view::npos) return "";
+  return std::string(program) + ".exe";
 }
 
 DWORD GameStarter::StartGame() const {

@@ -480,11 +480,9 @@ TEST_F(ProcessTest, AProgramOnAFileSystemWithoutExecIsSaidToBeThere) {
 // Without /proc, a program for another machine is still told as such, not
 // as damaged: the launcher knows its own machine without reading a file.
 TEST_F(ProcessTest, WithoutProcAProgramForAnotherMachineIsToldAsSuch) {
-  folder_.Write("other",
-                ElfHeader(true, 183) == ReadFile(STAND_IN_GAME).substr(0, 64)
-                    ? ElfHeader(true, 62)
-                    : ElfHeader(true, 183),
-                0755);
+  // ARM64, or 64-bit x86 on an ARM64 computer.
+  bool arm64 = static_cast<unsigned char>(ReadFile(STAND_IN_GAME)[18]) == 183;
+  folder_.Write("other", ElfHeader(true, arm64 ? 62 : 183), 0755);
   int status = InMountNamespace([&] {
     if (mount("tmpfs", "/proc", "tmpfs", 0, nullptr) != 0) return kRefused;
     DWORD error = 0;

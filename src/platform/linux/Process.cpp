@@ -5,12 +5,12 @@
 // a watcher (process/Watcher.h), which the launcher does not wait for.
 // `application_name`, which the launcher passes only to try once more with
 // ".exe" added for Wine's sake, is ignored: here the command's own file is
-// the game, and the second try fails as the first did. The launcher passes every
-// other argument as null or zero, and they are ignored: the program is always the command line's
-// first token, the folder always the current one, the environment always ours.
+// the game, and the second try fails as the first did. The launcher passes
+// every other argument as null or zero, and they are ignored: the program is
+// always the command line's first token, the folder always the current one,
+// the environment always ours.
 
 #include <errno.h>
-#include <sys/auxv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,22 +43,14 @@ void ReportEarlyEnd(const std::string& text, bool box) {
   }
 }
 
-// Whether `token`, a bare name, was found as `file` on PATH.
-bool FoundOnPath(const std::string& token, const std::string& file) {
-  for (char c : token)
-    if (c == '/' || c == '\\') return false;
-  return !file.empty() && file.compare(0, 2, "./") != 0;
-}
-
 // Whether `file` is the launcher's own file, by any name or link: started,
 // it would start itself again and again. The names are compared first, so
 // that a game of another name costs nothing more.
 bool IsTheLauncherItself(const std::string& file) {
-  const char* own = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
-  if (own == nullptr) return false;
-  const char* own_name = strrchr(own, '/');
-  size_t name = file.rfind('/');
-  if (strcmp(own_name != nullptr ? own_name + 1 : own, file.c_str() + name + 1) != 0) return false;
+  char own[4096];
+  DWORD length = GetModuleFileNameA(nullptr, own, sizeof own);
+  if (length == 0 || length >= sizeof own) return false;
+  if (strcmp(strrchr(own, '/') + 1, file.c_str() + file.rfind('/') + 1) != 0) return false;
   struct stat game, launcher;
   return stat(file.c_str(), &game) == 0 && stat(own, &launcher) == 0 &&
          game.st_dev == launcher.st_dev && game.st_ino == launcher.st_ino;
@@ -74,10 +66,10 @@ BOOL CreateProcessA(LPCSTR, LPSTR command_line, LPSECURITY_ATTRIBUTES, LPSECURIT
     return FALSE;
   }
   std::vector<std::string> arguments = SplitCommandLine(command_line);
-  std::string file = ProgramFile(arguments[0]);
-  // Found on PATH: the command does not say which file that is, so the
+  // Found on PATH, the file is one that the command does not name, so the
   // explanation of a failure names it.
-  bool named = FoundOnPath(arguments[0], file);
+  bool named = false;
+  std::string file = ProgramFile(arguments[0], &named);
   if (file.empty()) {
     SetStartError(ERROR_FILE_NOT_FOUND, file, named);
     return FALSE;

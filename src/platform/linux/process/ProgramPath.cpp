@@ -7,13 +7,16 @@
 
 #include <cstdlib>
 
-std::string ProgramFile(std::string token) {
+std::string ProgramFile(std::string token, bool* on_path) {
+  *on_path = false;
   for (char& c : token)
     if (c == '\\') c = '/';
   if (token.empty() || token.find('/') != std::string::npos) return token;
   struct stat status;
   if (stat(token.c_str(), &status) == 0) return "./" + token;
-  return FindOnPath(token);
+  std::string file = FindOnPath(token);
+  *on_path = !file.empty();
+  return file;
 }
 
 std::string FindOnPath(const std::string& name) {

@@ -9,8 +9,9 @@
 // folders, as on Windows. A name with a folder is used as it is, relative to
 // the current folder. A bare name is taken from the current folder when it is
 // there, as Windows does, and otherwise looked up on PATH
-// (FindOnPath). Returns "" when no file of that name is found.
-std::string ProgramFile(std::string token);
+// (FindOnPath); `*on_path` says whether it was. Returns "" when no file of
+// that name is found.
+std::string ProgramFile(std::string token, bool* on_path);
 
 // The file that a bare `name` names on PATH (when unset, /bin:/usr/bin; an
 // empty entry is the current folder), as exec looks for it: the first folder

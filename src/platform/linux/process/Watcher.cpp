@@ -48,12 +48,18 @@ timespec SecondsFromNow(int seconds) {
   return deadline;
 }
 
-// Waits until child `pid` ends or `deadline` passes, with SIGCHLD blocked and
-// at its default; returns whether it ended, with its wait status.
-bool WaitUntil(pid_t pid, const timespec& deadline, int* status) {
+// The set that holds SIGCHLD alone.
+sigset_t ChildSignal() {
   sigset_t child;
   sigemptyset(&child);
   sigaddset(&child, SIGCHLD);
+  return child;
+}
+
+// Waits until child `pid` ends or `deadline` passes, with SIGCHLD blocked and
+// at its default; returns whether it ended, with its wait status.
+bool WaitUntil(pid_t pid, const timespec& deadline, int* status) {
+  sigset_t child = ChildSignal();
   while (true) {
     pid_t done = waitpid(pid, status, WNOHANG);
     if (done == pid) return true;
@@ -79,9 +85,7 @@ bool WaitUntil(pid_t pid, const timespec& deadline, int* status) {
   // could not be seen; blocked, it waits to be taken. Spawn gives the game
   // its own settings back.
   signal(SIGCHLD, SIG_DFL);
-  sigset_t child;
-  sigemptyset(&child);
-  sigaddset(&child, SIGCHLD);
+  sigset_t child = ChildSignal();
   sigprocmask(SIG_BLOCK, &child, nullptr);
 
   StartResult result = {0, 0};
