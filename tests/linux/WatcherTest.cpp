@@ -94,6 +94,18 @@ TEST(WatcherTest, TellsOfAGameThatEndsAsItStartsInTheWayThatFits) {
   unsetenv("STAND_IN_RECORD");
 }
 
+// A command or a library name cannot reverse the rest of the text.
+TEST(WatcherTest, BidirectionalControlsInNamesAreShownNotObeyed) {
+  bool box = false;
+  EXPECT_EQ(
+      DescribeEarlyEnd(".\\Quor\xe2\x80\xaevane", "/no/such/file", 127 << 8,
+                       {"lib\xe2\x81\xa7x.so"}, &box),
+      Fill(kEarlyEnd, {{"COMMAND", ".\\Quor<U+202E>vane"},
+                       {"HOW", "exit status 127"},
+                       {"REASON", Fill(kEarlyEndLibrary, {{"LIBRARY", "lib<U+2067>x.so"}})}}));
+  EXPECT_TRUE(box);
+}
+
 // Only glibc's loader lists a program's libraries without running it; any
 // other would run the game. A script has no loader at all.
 TEST(WatcherTest, AsksOnlyGlibcsLoaderForMissingLibraries) {

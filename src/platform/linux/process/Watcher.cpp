@@ -12,6 +12,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "BidiControls.h"
 #include "platform/linux/process/Descriptors.h"
 #include "platform/linux/process/StartFailureExplanation.h"
 
@@ -30,7 +31,9 @@ std::string SignalName(int signal) {
                                  : "signal " + std::to_string(signal);
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+// A name quoted for a sentence, its bidirectional controls shown, so that it
+// cannot rearrange the rest.
+std::string Quoted(const std::string& text) { return "\"" + WithVisibleBidiControls(text) + "\""; }
 
 // Milliseconds from now until `deadline`, at least 0.
 int MillisecondsUntil(const timespec& deadline) {
