@@ -7,11 +7,15 @@
   every preset that ships one;
 - the committed icons are what res/make_icon.py draws;
 - scripts/package.sh, run with the game's files and a throwaway signing
-  certificate in two copies of the sources, gives the same .deb, .tar.gz and
-  .zip from both; each holds the launcher and the game in its place; the
-  .deb passes lintian and the desktop validators, and its desktop entry,
+  certificate in two copies of the sources, gives the same .deb, .tar.gz,
+  .zip and installer from both; each holds the launcher and the game in its
+  place; the .deb passes lintian and the desktop validators, and its desktop entry,
   started by gio, starts the game in its folder; the signature verifies,
   comes off whole, and the signed program shows the same box under Wine;
+  the Windows installer, signed with its uninstaller, installs under Wine
+  into a folder of a name with blanks and a letter beyond ASCII, its
+  Start-menu shortcut starts the game there, and its uninstaller leaves
+  nothing behind;
 - a build after a change rebuilds what the change reaches: a new version or
   manifest every launcher, product and test ones; a new text only what
   compiles the texts, never the core.
@@ -285,13 +289,14 @@ class PackageTest(unittest.TestCase):
         cls.deb = cls.first['quorvane_%s_amd64.deb' % cls.version]
         cls.zip = cls.first['quorvane-%s-windows-x64.zip' % cls.version]
         cls.tgz = cls.first['quorvane-%s-linux-x86_64.tar.gz' % cls.version]
+        cls.installer = cls.first['quorvane-%s-windows-x64.exe' % cls.version]
         cls.unsigned = os.path.join(os.path.dirname(os.path.dirname(cls.deb)), 'package-windows',
                                     'QuorvaneLauncher.exe')
         cls.signed = os.path.join(os.path.dirname(cls.unsigned), 'signed', 'QuorvaneLauncher.exe')
 
     def test_both_copies_give_the_same_packages_named_with_the_full_version(self):
-        self.assertEqual(sorted(self.first), sorted([os.path.basename(p)
-                                                     for p in (self.deb, self.zip, self.tgz)]))
+        self.assertEqual(sorted(self.first), sorted([
+            os.path.basename(p) for p in (self.deb, self.zip, self.tgz, self.installer)]))
         for name, path in self.first.items():
             with self.subTest(name):
                 self.assertEqual(digest(path), digest(self.second[name]))
@@ -402,6 +407,95 @@ class PackageTest(unittest.TestCase):
             session.close()
             shutil.rmtree(folder, ignore_errors=True)
 
+    def test_the_installer_is_signed_and_holds_the_files_of_the_zip(self):
+        result = subprocess.run(['osslsigncode', 'verify', '-CAfile', self.ca, '-in',
+                                 self.installer], capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        listing = subprocess.run(['7z', 'l', '-slt', self.installer], capture_output=True,
+                                 text=True, check=True).stdout
+        # Besides the files: the installer's own plug-ins, and its parts
+        # that 7-Zip names by number.
+        names = re.findall(r'^Path = (?!\$PLUGINSDIR|\[\d+\]$)(.+)$', listing, re.M)[1:]
+        with zipfile.ZipFile(self.zip) as z:
+            files = [n for n in z.namelist() if not n.endswith('/')]
+        self.assertEqual(sorted(n.replace('\\', '/') for n in names),
+                         sorted(files + ['Uninstall.exe']))
+
+    def test_the_installer_installs_starts_the_game_and_uninstalls_without_a_trace(self):
+        # makensis writes 32-bit installers, which Wine runs with its 32-bit
+        # part only.
+        if not (os.access('/usr/lib/wine/wine', os.X_OK) and subprocess.run(
+                [sys.executable, os.path.join(ROOT, 'scripts', 'runs-32-bit.py')]).returncode == 0):
+            self.skipTest('this machine does not run 32-bit Windows programs')
+        session = WineSession(WINDOWS)
+        self.addCleanup(session.close)
+
+        def wine(*args, **extra):
+            return subprocess.run([session.wine, *args], env=dict(session.env, **extra),
+                                  capture_output=True, timeout=120)
+
+        def settles(path, exists):
+            """Whether `path` exists, or is gone, as `exists` says, within a
+            minute: for what Wine's processes do after those it waits for."""
+            deadline = time.monotonic() + 60
+            while os.path.lexists(path) != exists and time.monotonic() < deadline:
+                time.sleep(0.1)
+            return os.path.lexists(path) == exists
+
+        drive = os.path.join(session.env['WINEPREFIX'], 'drive_c')
+        # A folder with blanks and a letter beyond ASCII. Wine finds a
+        # shortcut's program by the path it also keeps in the system's code
+        # page, so the letter is one that code page has. "/D=" takes the rest
+        # of the command line unquoted, which Wine gives when each blank
+        # separates two arguments.
+        folder = os.path.join(drive, 'Spiele S\u00e4pp', 'Quorvane')
+        windows_folder = 'C:\\Spiele S\u00e4pp\\Quorvane'
+        result = wine('start', '/wait', '/unix', self.installer, '/S',
+                      *('/D=' + windows_folder).split(' '))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        installed = sorted(os.path.relpath(os.path.join(d, n), folder)
+                           for d, _, names in os.walk(folder) for n in names)
+        self.assertEqual(installed, ['Quorvane.exe', 'QuorvaneLauncher.exe', 'Uninstall.exe',
+                                     'data/level1.dat'])
+        self.assertEqual(read(os.path.join(folder, 'QuorvaneLauncher.exe')), read(self.signed))
+        result = subprocess.run(['osslsigncode', 'verify', '-CAfile', self.ca, '-in',
+                                 os.path.join(folder, 'Uninstall.exe')],
+                                capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+        exported = os.path.join(session.root, 'entry.reg')
+        key = 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quorvane'
+        wine('reg', 'export', key, session.windows_path(exported), '/y')
+        with open(exported, encoding='utf-16') as f:
+            values = dict(re.findall(r'^"(\w+)"="(.*)"\r?$', f.read(), re.M))
+        values = {name: re.sub(r'\\(.)', r'\1', value) for name, value in values.items()}
+        self.assertEqual(
+            {name: values.get(name) for name in ('DisplayName', 'DisplayVersion', 'Publisher',
+                                                  'DisplayIcon', 'UninstallString')},
+            {'DisplayName': 'Quorvane', 'DisplayVersion': self.version,
+             'Publisher': 'Quorvane Studio',
+             'DisplayIcon': '"%s\\QuorvaneLauncher.exe",0' % windows_folder,
+             'UninstallString': '"%s\\Uninstall.exe"' % windows_folder})
+
+        # The Start-menu shortcut, opened as Explorer opens it, starts the
+        # game in the install folder.
+        shortcut = 'C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Quorvane.lnk'
+        record = os.path.join(session.root, 'record')
+        wine('cmd', '/c', 'start', '', shortcut, STAND_IN_RECORD=record)
+        self.assertTrue(settles(record, exists=True), 'the shortcut did not start the game')
+        fields = read(record).split(b'\0')
+        self.assertEqual(fields[fields.index(b'cwd') + 1].decode(), windows_folder)
+        self.assertEqual(fields[fields.index(b'cmdline') + 1], b'.\\Quorvane')
+
+        # The uninstaller runs from a copy of itself, which removes the
+        # folder once the first has ended.
+        wine('start', '/wait', windows_folder + '\\Uninstall.exe', '/S')
+        self.assertTrue(settles(folder, exists=False),
+                        os.listdir(folder) if os.path.exists(folder) else '')
+        self.assertFalse(os.path.lexists(os.path.join(
+            drive, 'ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvane.lnk')))
+        self.assertNotEqual(wine('reg', 'query', key).returncode, 0, 'the entry is still there')
+
     def test_cpack_alone_gives_the_same_bytes_as_the_script(self):
         # Without SOURCE_DATE_EPOCH, as its presets are advertised, later
         # than the script ran.
@@ -441,7 +535,7 @@ class PackageTest(unittest.TestCase):
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn(message, re.sub(r'\s+', ' ', result.stdout + result.stderr))
                 self.assertFalse([n for n in os.listdir(os.path.join(build, 'out'))
-                                  if n.endswith(('.zip', '.tar.gz'))], 'a package was made')
+                                  if n.endswith(('.zip', '.exe', '.tar.gz'))], 'a package was made')
 
     def test_an_install_under_a_prefix_with_a_blank_starts_from_its_desktop_entry(self):
         build = os.path.join(WORK, 'prefix-build')
