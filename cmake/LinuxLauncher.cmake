@@ -19,8 +19,11 @@ add_library(linux_platform STATIC
   src/platform/linux/process/Watcher.cpp
   src/platform/linux/text/DialogText.cpp
   src/platform/linux/text/ErrorLine.cpp
+  src/platform/linux/text/Language.cpp
+  src/platform/linux/text/Translations.cpp
   src/platform/linux/text/Utf8.cpp)
-# res/ for the string ids: the layer's own box carries the launcher's title.
+# res/ for the string ids (the layer's own box carries the launcher's title)
+# and for the translations of the launcher's sentences.
 target_include_directories(linux_platform PUBLIC src PRIVATE res)
 
 # add_launcher(NAME [TEXTS FOLDER] [SHARED]): SHARED links the C and C++

@@ -28,8 +28,9 @@ function(add_launcher name)
   if(arg_TEXTS)
     list(APPEND texts ${arg_TEXTS}/LauncherTexts.h)
   endif()
+  file(GLOB translations ${PROJECT_SOURCE_DIR}/res/translations/*)
   set_property(SOURCE ${PROJECT_SOURCE_DIR}/res/launcher.rc TARGET_DIRECTORY ${name}
-    APPEND PROPERTY OBJECT_DEPENDS ${texts}
+    APPEND PROPERTY OBJECT_DEPENDS ${texts} ${translations}
       ${PROJECT_SOURCE_DIR}/res/StringIds.h
       ${PROJECT_SOURCE_DIR}/res/quorvane.ico
       ${PROJECT_BINARY_DIR}/res/LauncherVersion.h

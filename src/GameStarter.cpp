@@ -6,7 +6,9 @@
 #include "BidiControls.h"
 #include "CommandLineProgram.h"
 #include "LaunchError.h"
+#include "StringIds.h"
 #include "SystemError.h"
+#include "settings/StringTableReader.h"
 
 namespace {
 
@@ -82,17 +84,18 @@ void GameStarter::RaiseStringNotFound(std::string name) {
 
 std::string GameStarter::CouldNotStart() const {
   // The names go into the text with their bidirectional controls shown, so
-  // that a folder's name cannot rearrange the rest of it.
+  // that a folder's name cannot rearrange the rest of it. The sentence comes
+  // in the player's language, as the string table gives it.
+  StringTableReader texts(settings_);
+  std::string command = WithVisibleBidiControls(settings_.GetGameCommand());
   std::string folder = WithVisibleBidiControls(CurrentDirectory());
-  std::string where = folder.empty() ? "an unknown folder" : "the folder \"" + folder + "\"";
-  return "Could not start \"" + WithVisibleBidiControls(settings_.GetGameCommand()) + "\" from " +
-         where + ": ";
+  if (folder.empty()) return texts.ReadWithInserts(IDS_START_FAILURE_UNKNOWN_FOLDER, {command});
+  return texts.ReadWithInserts(IDS_START_FAILURE, {command, folder});
 }
 
 void GameStarter::RaiseStartsItself(const std::string& own) const {
-  throw LaunchError(CouldNotStart() + "the command names the launcher itself (\"" +
-                    WithVisibleBidiControls(own) +
-                    "\"), which would only start itself again and again.");
+  throw LaunchError(CouldNotStart() + StringTableReader(settings_).ReadWithInserts(
+                                          IDS_STARTS_ITSELF, {WithVisibleBidiControls(own)}));
 }
 
 void GameStarter::RaiseStartFailure(DWORD code) const {

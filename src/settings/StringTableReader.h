@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Platform.h"
 
@@ -19,6 +20,11 @@ class StringTableReader {
   // The text of entry `id` up to its first NUL and at most kMaxTextLength
   // bytes long; empty when the table has no such entry.
   std::string Read(uint32_t id) const;
+
+  // The text of entry `id`, as Read gives it, with each %1 to %9 replaced by
+  // the insert of that number ("" past the last one given). The inserts go
+  // in as they are: one that holds "%2" is not read again.
+  std::string ReadWithInserts(uint32_t id, const std::vector<std::string>& inserts) const;
 
  private:
   HINSTANCE instance_;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "StringIds.h"
+
 namespace {
 
 FakeSystem fake;
@@ -26,6 +28,14 @@ FakeSystem& Fake() { return fake; }
 void ResetFake() {
   fake = FakeSystem();
   last_error = ERROR_SUCCESS;
+}
+
+std::map<UINT, std::string> WithSentences(std::map<UINT, std::string> texts) {
+#include "translations/en.h"
+  texts.insert({{IDS_START_FAILURE, TEXT_START_FAILURE},
+                {IDS_START_FAILURE_UNKNOWN_FOLDER, TEXT_START_FAILURE_UNKNOWN_FOLDER},
+                {IDS_STARTS_ITSELF, TEXT_STARTS_ITSELF}});
+  return texts;
 }
 
 int LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size) {

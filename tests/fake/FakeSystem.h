@@ -14,6 +14,10 @@ struct Module {
   std::map<UINT, std::string> strings;
 };
 
+// `texts` with the launcher's own sentences added, in English, as every
+// launcher's string table has them.
+std::map<UINT, std::string> WithSentences(std::map<UINT, std::string> texts);
+
 struct CreateProcessCall {
   bool application_name_null;
   std::string application_name;

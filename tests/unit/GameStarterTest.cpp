@@ -18,7 +18,7 @@ class GameStarterTest : public ::testing::Test {
   // Runs CheckAndStart on settings loaded from the given texts; returns the
   // raised text, or "" when nothing was raised.
   std::string Run(const std::map<UINT, std::string>& strings) {
-    module_.strings = strings;
+    module_.strings = WithSentences(strings);
     LaunchSettings settings(&module_);
     settings.Load();
     GameStarter starter(settings);

@@ -57,4 +57,27 @@ TEST_F(LaunchSettingsTest, ReaderCutsLongTextsAndStopsAtAnInnerNul) {
   }
 }
 
+TEST_F(LaunchSettingsTest, ReaderFillsInsertsOnceAndInTheTextsOwnOrder) {
+  struct Case {
+    std::string entry;
+    std::vector<std::string> inserts;
+    std::string expected;
+  } cases[] = {
+      {"Could not start \"%1\" from \"%2\": ",
+       {"Game", "C:\\Games"},
+       "Could not start \"Game\" from \"C:\\Games\": "},
+      // A language may name them the other way round.
+      {"%2 \xe3\x81\xa7 %1", {"one", "two"}, "two \xe3\x81\xa7 one"},
+      // A name that holds an insert's mark stays as it is.
+      {"%1 in %2", {"100%2 sure", "%1%"}, "100%2 sure in %1%"},
+      // Past the inserts given: nothing; a lone or other % stays.
+      {"%1 and %3 at 50% %x %", {"a"}, "a and  at 50% %x %"},
+  };
+  for (const Case& c : cases) {
+    module_.strings = {{16, c.entry}};
+    LaunchSettings settings(&module_);
+    EXPECT_EQ(StringTableReader(settings).ReadWithInserts(16, c.inserts), c.expected) << c.entry;
+  }
+}
+
 }  // namespace

@@ -12,7 +12,7 @@ class WinMainTest : public ::testing::Test {
 
   int Run(const std::map<UINT, std::string>& strings, LPSTR command_line = nullptr,
           int show = SW_SHOWDEFAULT) {
-    module_.strings = strings;
+    module_.strings = WithSentences(strings);
     return WinMain(&module_, nullptr, command_line, show);
   }
 

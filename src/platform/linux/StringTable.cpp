@@ -1,8 +1,11 @@
-// LoadStringA over the string table compiled into the program.
+// LoadStringA over the string table compiled into the program, and the
+// launcher's own sentences in the player's language.
 
 #include <cstring>
 
 #include "platform/linux/Module.h"
+#include "platform/linux/box/DialogTools.h"
+#include "platform/linux/text/Translations.h"
 #include "platform/linux/text/Utf8.h"
 
 const Module* program_module = nullptr;
@@ -11,22 +14,32 @@ int LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size) {
   if (buffer == nullptr || size <= 0) return 0;
   buffer[0] = '\0';
   if (module == nullptr) return 0;
-  for (size_t i = 0; i < module->count; ++i) {
+  std::string_view text;
+  bool found = false;
+  for (size_t i = 0; i < module->count && !found; ++i) {
     const StringEntry& entry = module->entries[i];
     if (entry.id != id) continue;
-    size_t room = static_cast<size_t>(size) - 1;  // one byte stays for the NUL
-    size_t length = entry.length;
-    // A cut never splits a UTF-8 character: one that does not fit whole is
-    // left out.
-    if (length > room) {
-      std::string_view text(entry.text, entry.length);
-      length = 0;
-      while (length + Utf8StepLength(text.substr(length)) <= room)
-        length += Utf8StepLength(text.substr(length));
-    }
-    memcpy(buffer, entry.text, length);
-    buffer[length] = '\0';
-    return static_cast<int>(length);
+    text = std::string_view(entry.text, entry.length);
+    found = true;
   }
-  return 0;
+  // The launcher's own sentences are in every program, in the language of
+  // the box; only a failure reads them, so a start that succeeds never
+  // works out the language.
+  if (!found) {
+    const char* sentence = SentenceText(TranslationOf(BoxLanguage()), id);
+    if (sentence == nullptr) return 0;
+    text = sentence;
+  }
+  size_t room = static_cast<size_t>(size) - 1;  // one byte stays for the NUL
+  size_t length = text.size();
+  // A cut never splits a UTF-8 character: one that does not fit whole is
+  // left out.
+  if (length > room) {
+    length = 0;
+    while (length + Utf8StepLength(text.substr(length)) <= room)
+      length += Utf8StepLength(text.substr(length));
+  }
+  memcpy(buffer, text.data(), length);
+  buffer[length] = '\0';
+  return static_cast<int>(length);
 }

@@ -20,6 +20,7 @@
 #include "platform/linux/process/ProgramPath.h"
 #include "platform/linux/process/Spawn.h"
 #include "platform/linux/text/DialogText.h"
+#include "platform/linux/text/Language.h"
 
 namespace {
 
@@ -170,4 +171,16 @@ bool ShowDialog(const std::string& text, const std::string& caption) {
   if (steam_zenity != nullptr && *steam_zenity != '\0' && ShowWithZenity(steam_zenity, box))
     return true;
   return ShowWithZenity("zenity", box) || ShowWithKdialog(box) || ShowWithXmessage(box);
+}
+
+std::string_view BoxLanguage() {
+  std::string_view language =
+      PlayerLanguage([](const char* name) -> const char* { return getenv(name); });
+  if (language != "zh_CN" && language != "zh_TW" && language != "ja" && language != "ko")
+    return language;
+  const char* steam_zenity = getenv("STEAM_ZENITY");
+  if ((steam_zenity != nullptr && *steam_zenity != '\0') || !FindOnPath("zenity").empty() ||
+      !FindOnPath("kdialog").empty())
+    return language;
+  return "en";
 }

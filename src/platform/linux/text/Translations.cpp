@@ -1,0 +1,45 @@
+#include "platform/linux/text/Translations.h"
+
+#include "StringIds.h"
+
+// Each language's header defines the TEXT_ macros; Row.inc makes them an
+// entry and forgets them for the next one.
+const Translation kTranslations[] = {
+#include "translations/en.h"
+#include "translations/Row.inc"
+#include "translations/zh_CN.h"
+#include "translations/Row.inc"
+#include "translations/zh_TW.h"
+#include "translations/Row.inc"
+#include "translations/ru.h"
+#include "translations/Row.inc"
+#include "translations/es.h"
+#include "translations/Row.inc"
+#include "translations/pt_BR.h"
+#include "translations/Row.inc"
+#include "translations/de.h"
+#include "translations/Row.inc"
+#include "translations/ja.h"
+#include "translations/Row.inc"
+#include "translations/fr.h"
+#include "translations/Row.inc"
+#include "translations/ko.h"
+#include "translations/Row.inc"
+#include "translations/pl.h"
+#include "translations/Row.inc"
+#include "translations/tr.h"
+#include "translations/Row.inc"
+};
+const size_t kTranslationCount = sizeof kTranslations / sizeof kTranslations[0];
+
+const Translation& TranslationOf(std::string_view language) {
+  for (const Translation& translation : kTranslations)
+    if (language == translation.language) return translation;
+  return kTranslations[0];
+}
+
+const char* SentenceText(const Translation& translation, uint32_t id) {
+  const uint32_t kCount = sizeof translation.texts / sizeof translation.texts[0];
+  if (id < IDS_START_FAILURE || id >= IDS_START_FAILURE + kCount) return nullptr;
+  return translation.texts[id - IDS_START_FAILURE];
+}
