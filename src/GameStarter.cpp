@@ -77,33 +77,49 @@ void GameStarter::VerifyStrings() const {
 }
 
 void GameStarter::RaiseStringNotFound(std::string name) {
-  throw LaunchError("Debug : The \"" + name +
-                    "\" string was not found. The program must be re-compiled with this "
-                    "string supplied");
+  // Written for the studio that built the launcher, so in English only.
+  std::string text = "Debug : The \"" + name +
+                     "\" string was not found. The program must be re-compiled with this "
+                     "string supplied";
+  throw LaunchError(text, text);
 }
 
-std::string GameStarter::CouldNotStart() const {
+const GameStarter::Wording GameStarter::kPlayerWords = {0, 0};
+const GameStarter::Wording GameStarter::kLogWords = {IDS_LOG_SENTENCES,
+                                                     MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)};
+
+std::string GameStarter::CouldNotStart(const Wording& words) const {
   // The names go into the text with their bidirectional controls shown, so
-  // that a folder's name cannot rearrange the rest of it. The sentence comes
-  // in the player's language, as the string table gives it.
+  // that a folder's name cannot rearrange the rest of it.
   StringTableReader texts(settings_);
   std::string command = WithVisibleBidiControls(settings_.GetGameCommand());
   std::string folder = WithVisibleBidiControls(CurrentDirectory());
-  if (folder.empty()) return texts.ReadWithInserts(IDS_START_FAILURE_UNKNOWN_FOLDER, {command});
-  return texts.ReadWithInserts(IDS_START_FAILURE, {command, folder});
+  if (folder.empty())
+    return texts.ReadWithInserts(IDS_START_FAILURE_UNKNOWN_FOLDER + words.sentences, {command});
+  return texts.ReadWithInserts(IDS_START_FAILURE + words.sentences, {command, folder});
 }
 
-void GameStarter::RaiseStartsItself(const std::string& own) const {
-  throw LaunchError(CouldNotStart() + StringTableReader(settings_).ReadWithInserts(
-                                          IDS_STARTS_ITSELF, {WithVisibleBidiControls(own)}));
+std::string GameStarter::StartsItself(const std::string& own, const Wording& words) const {
+  return CouldNotStart(words) +
+         StringTableReader(settings_).ReadWithInserts(IDS_STARTS_ITSELF + words.sentences,
+                                                      {WithVisibleBidiControls(own)});
 }
 
-void GameStarter::RaiseStartFailure(DWORD code) const {
+std::string GameStarter::StartFailure(DWORD code, const Wording& words) const {
   std::string command = WithVisibleBidiControls(settings_.GetGameCommand());
   // The system's text may name the program, as in "%1 is not a valid Win32
   // application.": that is the command's first token.
   std::string program(CommandLineProgram(command));
-  throw LaunchError(CouldNotStart() + DescribeSystemError(code, program) + ErrorCodeSuffix(code));
+  return CouldNotStart(words) + DescribeSystemError(code, program, words.language) +
+         ErrorCodeSuffix(code);
+}
+
+void GameStarter::RaiseStartsItself(const std::string& own) const {
+  throw LaunchError(StartsItself(own, kPlayerWords), StartsItself(own, kLogWords));
+}
+
+void GameStarter::RaiseStartFailure(DWORD code) const {
+  throw LaunchError(StartFailure(code, kPlayerWords), StartFailure(code, kLogWords));
 }
 
 bool GameStarter::NamesTheLauncherItself(std::string* own) const {

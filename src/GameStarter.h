@@ -24,8 +24,22 @@ class GameStarter {
   [[noreturn]] static void RaiseStringNotFound(std::string name);
   [[noreturn]] void RaiseStartFailure(DWORD code) const;
   [[noreturn]] void RaiseStartsItself(const std::string& own) const;
+
+  // The words a failure is told in: the player's language for the box, or
+  // English for the log.
+  struct Wording {
+    UINT sentences;  // added to a sentence's id: 0, or IDS_LOG_SENTENCES
+    DWORD language;  // for the system's descriptions: 0 for the player's
+  };
+  static const Wording kPlayerWords;
+  static const Wording kLogWords;
+
   // The start of every failure to start: the command and the folder.
-  std::string CouldNotStart() const;
+  std::string CouldNotStart(const Wording& words) const;
+  // The text of a failure to start with `code`, in `words`.
+  std::string StartFailure(DWORD code, const Wording& words) const;
+  // The text of a command that names the launcher at `own`, in `words`.
+  std::string StartsItself(const std::string& own, const Wording& words) const;
   // Returns ERROR_SUCCESS once the game is started, or the system's code for
   // the failure.
   DWORD StartGame() const;

@@ -4,11 +4,11 @@
 
 #include "platform/Platform.h"
 
-// The system's description of error `code` in the system's default language,
-// with its inserts filled (%1 with `subject`, any other with nothing) and
-// without the line break that ends it; "error <code>" when the system has
-// none.
-std::string DescribeSystemError(DWORD code, const std::string& subject);
+// The system's description of error `code` in `language` (0: the player's;
+// the player's too where the system has none in `language`), with its
+// inserts filled (%1 with `subject`, any other with nothing) and without the
+// line break that ends it; "error <code>" when the system has none.
+std::string DescribeSystemError(DWORD code, const std::string& subject, DWORD language = 0);
 
 // How a failure names error `code` for support staff, at its end:
 // " (error <code>)" for a system error number. A code with the application

@@ -17,6 +17,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   } catch (LaunchError error) {
     // The starter is gone by now; the caption comes from the entry's record.
     std::string title = settings.GetErrorTitle();
+    // The log gets the English text first: the box may never be seen.
+    std::string line = (title.empty() ? "" : title + ": ") + error.GetLogText();
+    OutputDebugStringA(line.c_str());
     MessageBoxA(nullptr, error.GetText().c_str(), title.c_str(), MB_OK | MB_ICONERROR);
   }
   return 0;

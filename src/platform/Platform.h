@@ -84,6 +84,12 @@ typedef PROCESS_INFORMATION* LPPROCESS_INFORMATION;
 #define FORMAT_MESSAGE_ARGUMENT_ARRAY 0x00002000u
 #define FORMAT_MESSAGE_FROM_SYSTEM 0x00001000u
 
+// Language ids: a primary language and a sublanguage in one number.
+#define MAKELANGID(primary, sub) ((static_cast<DWORD>(sub) << 10) | static_cast<DWORD>(primary))
+#define LANG_NEUTRAL 0x00u
+#define LANG_ENGLISH 0x09u
+#define SUBLANG_ENGLISH_US 0x01u
+
 // System error codes, with their Windows values. Windows reserves the
 // application bit for codes that are not its own.
 #define APPLICATION_ERROR_MASK 0x20000000u
@@ -137,8 +143,9 @@ DWORD GetFullPathNameA(LPCSTR name, DWORD size, LPSTR buffer, LPSTR* file_part);
 // Compares two texts ignoring case: less than, equal to or greater than 0.
 int lstrcmpiA(LPCSTR first, LPCSTR second);
 
-// Writes the system's description of error `message_id` into `buffer`; returns
-// its length, or 0 when there is no description or it does not fit. With
+// Writes the system's description of error `message_id` into `buffer`, in
+// language `language_id` (0: the player's); returns its length, or 0 when
+// there is no description or it does not fit. With
 // FORMAT_MESSAGE_ARGUMENT_ARRAY, `arguments` points to an array of DWORD_PTR,
 // each a text for one insert (%1, %2, ...) of the description; for a failed
 // start, %1 is the program's token as the command line wrote it.
@@ -148,6 +155,10 @@ DWORD FormatMessageA(DWORD flags, LPCVOID source, DWORD message_id, DWORD langua
 // Shows a modal message box and returns when it is dismissed, or at once when
 // no box can be shown.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+
+// Passes `text` to whatever keeps the program's debugging output: on Linux,
+// standard error, as one line.
+void OutputDebugStringA(LPCSTR text);
 
 // The program's entry, called once with the program's own module.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous_instance, LPSTR command_line,

@@ -34,7 +34,10 @@ std::map<UINT, std::string> WithSentences(std::map<UINT, std::string> texts) {
 #include "translations/en.h"
   texts.insert({{IDS_START_FAILURE, TEXT_START_FAILURE},
                 {IDS_START_FAILURE_UNKNOWN_FOLDER, TEXT_START_FAILURE_UNKNOWN_FOLDER},
-                {IDS_STARTS_ITSELF, TEXT_STARTS_ITSELF}});
+                {IDS_STARTS_ITSELF, TEXT_STARTS_ITSELF},
+                {IDS_LOG_START_FAILURE, TEXT_START_FAILURE},
+                {IDS_LOG_START_FAILURE_UNKNOWN_FOLDER, TEXT_START_FAILURE_UNKNOWN_FOLDER},
+                {IDS_LOG_STARTS_ITSELF, TEXT_STARTS_ITSELF}});
   return texts;
 }
 
@@ -143,8 +146,11 @@ int lstrcmpiA(LPCSTR first, LPCSTR second) { return strcasecmp(first, second); }
 DWORD FormatMessageA(DWORD flags, LPCVOID, DWORD message_id, DWORD language_id, LPSTR buffer,
                      DWORD size, va_list* arguments) {
   fake.format_languages.push_back(language_id);
-  auto message = fake.messages.find(message_id);
-  if (message == fake.messages.end()) return 0;
+  const std::map<DWORD, std::string>& messages =
+      language_id == 0 ? fake.messages : fake.english_messages;
+  if (language_id != 0 && language_id != MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)) return 0;
+  auto message = messages.find(message_id);
+  if (message == messages.end()) return 0;
   // Inserts %1 to %99 are filled from the argument array in one pass, as the
   // system does: what an insert brings is never read for inserts again, and
   // a % that begins no insert stays as it is.
@@ -168,6 +174,8 @@ DWORD FormatMessageA(DWORD flags, LPCVOID, DWORD message_id, DWORD language_id, 
   memcpy(buffer, text.c_str(), text.size() + 1);
   return static_cast<DWORD>(text.size());
 }
+
+void OutputDebugStringA(LPCSTR text) { fake.debug_output.push_back(text ? text : "(null)"); }
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   fake.boxes.push_back(

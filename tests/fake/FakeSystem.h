@@ -14,8 +14,9 @@ struct Module {
   std::map<UINT, std::string> strings;
 };
 
-// `texts` with the launcher's own sentences added, in English, as every
-// launcher's string table has them.
+// `texts` with the launcher's own sentences added where it has none, in
+// English for the box and for the log, as every launcher's string table has
+// them.
 std::map<UINT, std::string> WithSentences(std::map<UINT, std::string> texts);
 
 struct CreateProcessCall {
@@ -56,14 +57,18 @@ struct FakeSystem {
   std::string current_directory = "C:\\Games\\Quorvane";
   std::string module_path = "C:\\Games\\Quorvane\\QuorvaneLauncher.exe";
   std::map<DWORD, std::string> messages;  // FormatMessageA texts by code, %1 to %9 inserts
+  // The texts in United States English, where they differ; a code without
+  // one there has no text in that language, and the call fails.
+  std::map<DWORD, std::string> english_messages;
 
   // What the calls received.
   std::vector<CreateProcessCall> processes;
   std::vector<HANDLE> closed_handles;
   std::vector<DWORD> foreground_allowed;  // AllowSetForegroundWindow's process ids
   std::vector<MessageBoxCall> boxes;
-  std::vector<DWORD> format_languages;  // FormatMessageA's language ids
-  std::vector<std::string> full_paths;  // the names GetFullPathNameA was asked for
+  std::vector<std::string> debug_output;  // OutputDebugStringA's texts
+  std::vector<DWORD> format_languages;    // FormatMessageA's language ids
+  std::vector<std::string> full_paths;    // the names GetFullPathNameA was asked for
 };
 
 HANDLE FakeProcessHandle();

@@ -60,14 +60,26 @@ class MessageBoxTest : public ::testing::Test {
   }
 
   // Shows a box and returns what reached standard error.
+  // Shows a box; returns what went to standard error (nothing).
   std::string Show(const std::string& text, const char* caption) {
+    return Stderr(
+        [&] { EXPECT_EQ(MessageBoxA(nullptr, text.c_str(), caption, MB_OK | MB_ICONERROR), 1); });
+  }
+
+  // Returns what OutputDebugStringA wrote to standard error for `text`.
+  std::string Log(const std::string& text) {
+    return Stderr([&] { OutputDebugStringA(text.c_str()); });
+  }
+
+  template <typename Call>
+  std::string Stderr(Call call) {
     std::string file = tools_ / "stderr";
     fflush(stderr);
     int saved = dup(2);
     int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(fd, 2);
     close(fd);
-    EXPECT_EQ(MessageBoxA(nullptr, text.c_str(), caption, MB_OK | MB_ICONERROR), 1);
+    call();
     dup2(saved, 2);
     close(saved);
     return ReadFile(file);
@@ -82,7 +94,8 @@ const std::string kFffd = "\xef\xbf\xbd";
 const std::string kZwsp = "\xe2\x80\x8b";
 
 // zenity takes the text as it is, but for what is not UTF-8 and for places
-// to break a long run; the line on standard error comes first all the same.
+// to break a long run; the box writes nothing to standard error, which is the
+// log's (OutputDebugStringA).
 TEST_F(MessageBoxTest, ZenityGetsTheTextAsValidUtf8WithPlacesToBreak) {
   AddTool("zenity");
   AddTool("kdialog");
@@ -92,10 +105,7 @@ TEST_F(MessageBoxTest, ZenityGetsTheTextAsValidUtf8WithPlacesToBreak) {
   std::string text = std::string(kText) +
                      " /Games/QuorvaneDefinitiveEditionRemastered/x Spiele\xfc " +
                      std::string(130, 'd');
-  EXPECT_EQ(Show(text, "Quor \"vane\"\xe9"),
-            "Quor \"vane\"" + kFffd + ": " + kText +
-                " /Games/QuorvaneDefinitiveEditionRemastered/x Spiele" + kFffd + " " +
-                std::string(130, 'd') + "\n");
+  EXPECT_EQ(Show(text, "Quor \"vane\"\xe9"), "");
   EXPECT_EQ(
       Arguments("zenity"),
       (std::vector<std::string>{"--error", "--title=Quor \"vane\"" + kFffd,
@@ -210,14 +220,15 @@ TEST_F(MessageBoxTest, TheFirstToolThatShowsItsBoxIsTheOnlyOne) {
   }
 }
 
-TEST_F(MessageBoxTest, WithoutADisplayOrAToolOnlyTheLineIsWrittenAndItCannotDriveATerminal) {
-  EXPECT_EQ(Show("no tool", "Quorvane"), "Quorvane: no tool\n");
-  EXPECT_EQ(Show("no caption", ""), "no caption\n");
-  EXPECT_EQ(Show("two\nlines\r\n", "Quor\nvane"), "Quor\\nvane: two\\nlines\\r\\n\n");
-  EXPECT_EQ(Show("/g/\x1b]0;owned\x07\x1b[2J\x7f", "Q"), "Q: /g/\\x1b]0;owned\\x07\\x1b[2J\\x7f\n");
+// The log's line is one line of valid UTF-8, with or without a box.
+TEST_F(MessageBoxTest, TheLogLineIsOneLineThatCannotDriveATerminal) {
+  EXPECT_EQ(Log("Quorvane: no tool"), "Quorvane: no tool\n");
+  EXPECT_EQ(Log("Quor\nvane: two\nlines\r\n"), "Quor\\nvane: two\\nlines\\r\\n\n");
+  EXPECT_EQ(Log("Q: /g/\x1b]0;owned\x07\x1b[2J\x7f\xe9"),
+            "Q: /g/\\x1b]0;owned\\x07\\x1b[2J\\x7f" + kFffd + "\n");
   AddTool("zenity");
   unsetenv("DISPLAY");
-  EXPECT_EQ(Show("no display", "Quorvane"), "Quorvane: no display\n");
+  EXPECT_EQ(Show("no display", "Quorvane"), "");
   EXPECT_FALSE(Ran("zenity"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "ExpectedTexts.h"
 #include "FakeSystem.h"
+#include "StringIds.h"
 #include "TextTemplate.h"
 
 namespace {
@@ -62,6 +63,44 @@ TEST_F(WinMainTest, EachFailureShowsOneErrorBoxUnderTheLoadedTitleAndReturnsZero
     EXPECT_EQ(box.caption, c.caption);
     EXPECT_EQ(box.type, 0x10u);
     EXPECT_EQ(Fake().processes.size(), c.start_fails ? 2u : 0u);
+    // The same text goes to the log first, under the title.
+    EXPECT_EQ(Fake().debug_output,
+              std::vector<std::string>{(c.caption.empty() ? "" : c.caption + ": ") + c.text});
+  }
+}
+
+// The box speaks the player's language, and the log English, whatever the
+// player's language: the sentence from the log's own ids, and the system's
+// text in English where the system has it.
+TEST_F(WinMainTest, TheBoxSpeaksThePlayersLanguageAndTheLogEnglish) {
+  std::map<UINT, std::string> german = {
+      {3, ".\\Quorvane"},
+      {4, "Quorvane"},
+      {IDS_START_FAILURE,
+       "\xe2\x80\x9e%1\xe2\x80\x9c konnte nicht aus \xe2\x80\x9e%2\xe2\x80\x9c "
+       "gestartet werden: "}};
+  std::string english = Fill(kStartFailureInFolder, {{"COMMAND", ".\\Quorvane"},
+                                                     {"FOLDER", "C:\\Games\\Quorvane"},
+                                                     {"REASON", "Access is denied."},
+                                                     {"CODE", "5"}});
+  for (bool has_english : {true, false}) {
+    ResetFake();
+    Fake().create_process_result = FALSE;
+    Fake().create_process_error = ERROR_ACCESS_DENIED;
+    Fake().messages[ERROR_ACCESS_DENIED] = "Zugriff verweigert\r\n";
+    if (has_english) Fake().english_messages[ERROR_ACCESS_DENIED] = "Access is denied.\r\n";
+    Run(german);
+    ASSERT_EQ(Fake().boxes.size(), 1u);
+    EXPECT_EQ(Fake().boxes[0].text,
+              "\xe2\x80\x9e.\\Quorvane\xe2\x80\x9c konnte nicht aus "
+              "\xe2\x80\x9e"
+              "C:\\Games\\Quorvane\xe2\x80\x9c gestartet werden: Zugriff verweigert (error 5)");
+    std::string log = has_english ? english
+                                  : Fill(kStartFailureInFolder, {{"COMMAND", ".\\Quorvane"},
+                                                                 {"FOLDER", "C:\\Games\\Quorvane"},
+                                                                 {"REASON", "Zugriff verweigert"},
+                                                                 {"CODE", "5"}});
+    EXPECT_EQ(Fake().debug_output, std::vector<std::string>{"Quorvane: " + log});
   }
 }
 

@@ -1,6 +1,6 @@
-// MessageBoxA on Linux desktops: the caption and text always go to standard
-// error as one line, where a desktop session's journal keeps them, and a real
-// error box comes from the first dialog tool that can show one.
+// MessageBoxA on Linux desktops: a real error box from the first dialog tool
+// that can show one; and OutputDebugStringA, which writes one line to
+// standard error, where a desktop session's journal keeps it.
 
 #include <errno.h>
 #include <signal.h>
@@ -40,11 +40,12 @@ int MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT) {
   const int kOk = 1;
   std::string body = text ? text : "";
   std::string title = caption ? caption : "Error";
-
-  // Written first: a box can fail in ways that look like success (a display
-  // that is gone makes zenity end as if closed), and the line is what remains.
   SetSignalsForDialogs();
-  WriteAll(STDERR_FILENO, ErrorLine(body, title));
   if (HasDisplay()) ShowDialog(body, title);
   return kOk;
+}
+
+void OutputDebugStringA(LPCSTR text) {
+  SetSignalsForDialogs();
+  WriteAll(STDERR_FILENO, ErrorLine(text ? text : "", ""));
 }

@@ -36,11 +36,9 @@ namespace {
 void ReportEarlyEnd(const std::string& text, bool box) {
   char title[256] = "";
   LoadStringA(program_module, IDS_ERROR_TITLE, title, sizeof title);
-  if (box) {
-    MessageBoxA(nullptr, text.c_str(), title, MB_OK | MB_ICONERROR);
-  } else {
-    WriteAll(STDERR_FILENO, ErrorLine(text, title));
-  }
+  std::string line = (*title == '\0' ? "" : std::string(title) + ": ") + text;
+  OutputDebugStringA(line.c_str());
+  if (box) MessageBoxA(nullptr, text.c_str(), title, MB_OK | MB_ICONERROR);
 }
 
 // Whether `file` is the launcher's own file, by any name or link: started,

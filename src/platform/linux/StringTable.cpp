@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "StringIds.h"
 #include "platform/linux/Module.h"
 #include "platform/linux/box/DialogTools.h"
 #include "platform/linux/text/Translations.h"
@@ -25,8 +26,11 @@ int LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size) {
   // The launcher's own sentences are in every program, in the language of
   // the box; only a failure reads them, so a start that succeeds never
   // works out the language.
+  // The log's are in English only.
   if (!found) {
-    const char* sentence = SentenceText(TranslationOf(BoxLanguage()), id);
+    const char* sentence = id >= IDS_LOG_START_FAILURE
+                               ? SentenceText(kTranslations[0], id - IDS_LOG_SENTENCES)
+                               : SentenceText(TranslationOf(BoxLanguage()), id);
     if (sentence == nullptr) return 0;
     text = sentence;
   }
