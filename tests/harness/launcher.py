@@ -30,18 +30,22 @@ def read_expected_texts():
     return texts
 
 
+def read_translation(language):
+    """The launcher's own texts in `language` (the name of its header in
+    res/translations/): {macro name without TEXT_: text}."""
+    header = os.path.join(os.path.dirname(TESTS), 'res', 'translations', language + '.h')
+    with open(header, encoding='utf-8') as f:
+        source = f.read().replace('\\\n', ' ')
+    return {name: ''.join(ast.literal_eval(literal)
+                          for literal in re.findall(r'"(?:[^"\\]|\\.)*"', body))
+            for name, body in re.findall(r'^#define TEXT_(\w+) (.*)$', source, re.M)}
+
+
 def read_linux_errors():
-    """The Linux layer's table of errors: {'LinuxError<code>': description},
-    each code's description from its first row, as the layer takes it."""
-    table = os.path.join(os.path.dirname(TESTS), 'src', 'platform', 'linux', 'Errors.h')
-    with open(table, encoding='utf-8') as f:
-        source = f.read()
-    texts = {}
-    for code, literals in re.findall(r'\{E\w+,\s*(\d+),\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\}', source):
-        text = ''.join(ast.literal_eval(literal)
-                       for literal in re.findall(r'"(?:[^"\\]|\\.)*"', literals))
-        texts.setdefault('LinuxError' + code, text)
-    return texts
+    """The Linux layer's descriptions of the system's codes, in English:
+    {'LinuxError<code>': description}."""
+    return {'LinuxError' + name[len('ERROR_'):]: text
+            for name, text in read_translation('en').items() if re.fullmatch(r'ERROR_\d+', name)}
 
 
 EXPECTED = {**read_expected_texts(), **read_linux_errors()}

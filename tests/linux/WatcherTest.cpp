@@ -14,7 +14,9 @@ namespace {
 
 // The report is made in the watcher, a process of its own: it goes to a file.
 std::string report_file;
-void RecordReport(const std::string& text, bool box) {
+void RecordReport(const EarlyEnd& end) {
+  bool box = false;
+  std::string text = DescribeEarlyEnd(end, English(), &box);
   std::ofstream(report_file, std::ios::app) << (box ? "box: " : "line: ") << text << "\n";
 }
 
@@ -98,8 +100,9 @@ TEST(WatcherTest, TellsOfAGameThatEndsAsItStartsInTheWayThatFits) {
 TEST(WatcherTest, BidirectionalControlsInNamesAreShownNotObeyed) {
   bool box = false;
   EXPECT_EQ(
-      DescribeEarlyEnd(".\\Quor\xe2\x80\xaevane", "/no/such/file", 127 << 8,
-                       {"lib\xe2\x81\xa7x.so"}, &box),
+      DescribeEarlyEnd(
+          {".\\Quor\xe2\x80\xaevane", "/no/such/file", 127 << 8, {"lib\xe2\x81\xa7x.so"}},
+          English(), &box),
       Fill(kEarlyEnd, {{"COMMAND", ".\\Quor<U+202E>vane"},
                        {"HOW", "exit status 127"},
                        {"REASON", Fill(kEarlyEndLibrary, {{"LIBRARY", "lib<U+2067>x.so"}})}}));

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/linux/box/DialogTools.h"
 #include "platform/linux/process/StartFailureExplanation.h"
 
 namespace {
@@ -21,9 +22,11 @@ struct FailedStart {
 };
 thread_local FailedStart failed_start;
 
-const char* Description(DWORD code) {
+// The description of `code` in `words`, or nullptr for a code the table
+// lacks.
+const char* Description(DWORD code, const Translation& words) {
   for (const ErrorRow& row : kErrorTable)
-    if (row.code == code) return row.description;
+    if (row.code == code) return words.texts[static_cast<size_t>(row.description)];
   return nullptr;
 }
 
@@ -64,13 +67,17 @@ void SetStartError(DWORD code, const std::string& file, bool named) {
 
 DWORD GetLastError() { return last_error; }
 
-DWORD FormatMessageA(DWORD flags, LPCVOID, DWORD message_id, DWORD, LPSTR buffer, DWORD size,
-                     va_list* arguments) {
+DWORD FormatMessageA(DWORD flags, LPCVOID, DWORD message_id, DWORD language_id, LPSTR buffer,
+                     DWORD size, va_list* arguments) {
   const DWORD_PTR* inserts =
       (flags & FORMAT_MESSAGE_ARGUMENT_ARRAY) != 0 && (flags & FORMAT_MESSAGE_IGNORE_INSERTS) == 0
           ? reinterpret_cast<const DWORD_PTR*>(arguments)
           : nullptr;
-  const char* description = Description(message_id);
+  // Language 0 is the player's, which is the box's; of the languages that
+  // can be named, the layer has United States English, as the log asks.
+  if (language_id != 0 && language_id != MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)) return 0;
+  const Translation& words = language_id == 0 ? TranslationOf(BoxLanguage()) : English();
+  const char* description = Description(message_id, words);
   std::string text;
   if (description != nullptr) {
     text = FillInserts(description, inserts);
@@ -78,7 +85,7 @@ DWORD FormatMessageA(DWORD flags, LPCVOID, DWORD message_id, DWORD, LPSTR buffer
     // tried, when it is there, says more than the code.
     if (inserts != nullptr && message_id == failed_start.code) {
       std::string explanation =
-          ExplainStartFailure(message_id, failed_start.file, failed_start.named);
+          ExplainStartFailure(message_id, failed_start.file, failed_start.named, words);
       if (!explanation.empty()) text += " " + explanation;
     }
   } else if ((message_id & APPLICATION_ERROR_MASK) != 0) {

@@ -11,15 +11,16 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "platform/linux/text/Translations.h"
 
 // The layer's own code for a command whose file is the launcher itself.
 constexpr DWORD kLauncherItself = APPLICATION_ERROR_MASK | 0x10000;
 
 // One row of the table of errors.
 struct ErrorRow {
-  int error;                // the errno, or 0 for a code of the layer's own
-  DWORD code;               // the Windows code it becomes
-  const char* description;  // the code's description, in Windows' words
+  int error;         // the errno, or 0 for a code of the layer's own
+  DWORD code;        // the Windows code it becomes
+  Text description;  // the code's description, in Windows' words
 };
 
 // The table of errors: every errno that has a Windows code. %1 in a
@@ -28,21 +29,17 @@ struct ErrorRow {
 // becomes APPLICATION_ERROR_MASK | errno (Windows reserves that bit for codes
 // that are not its own), described by strerror and named by its errno name.
 inline constexpr ErrorRow kErrorTable[] = {
-    {ENOENT, 2, "The system cannot find the file specified."},
-    {ENOTDIR, 3, "The system cannot find the path specified."},
-    {EACCES, 5, "Access is denied."},
-    {EPERM, 5, "Access is denied."},
-    {ENOMEM, 8, "Not enough memory resources are available to process this command."},
-    {ETXTBSY, 32,
-     "The process cannot access the file because it is being used by another "
-     "process."},
-    {EINVAL, 87, "The parameter is incorrect."},
-    {ENOEXEC, 193, "%1 is not a program that this system can run."},
-    {ENAMETOOLONG, 206, "The filename or extension is too long."},
+    {ENOENT, 2, Text::kError2},
+    {ENOTDIR, 3, Text::kError3},
+    {EACCES, 5, Text::kError5},
+    {EPERM, 5, Text::kError5},
+    {ENOMEM, 8, Text::kError8},
+    {ETXTBSY, 32, Text::kError32},
+    {EINVAL, 87, Text::kError87},
+    {ENOEXEC, 193, Text::kError193},
+    {ENAMETOOLONG, 206, Text::kError206},
     // The layer's own: a game file that is the launcher itself.
-    {0, kLauncherItself,
-     "%1 is the launcher itself, which would only start itself again and again (error "
-     "LAUNCHER_ITSELF)"},
+    {0, kLauncherItself, Text::kErrorLauncherItself},
 };
 
 // The Windows code for errno `error`, by the table.

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "BidiControls.h"
+#include "platform/linux/text/Translations.h"
 
 namespace {
 
@@ -93,8 +94,9 @@ ElfProgram ReadElf(const File& file) {
   return elf;
 }
 
-// The machine in words, as a player's system requirements name it.
-std::string MachineName(const ElfProgram& elf) {
+// The machine in words, as a player's system requirements name it: the
+// same in every language, but for a machine without a name.
+std::string MachineName(const ElfProgram& elf, const Translation& words) {
   switch (elf.machine) {
     case 3:
       return "32-bit x86";
@@ -117,14 +119,14 @@ std::string MachineName(const ElfProgram& elf) {
     case 258:
       return "LoongArch";
     default:
-      return "an unknown machine (ELF machine " + std::to_string(elf.machine) + ")";
+      return Words(words, Text::kUnknownMachine, {std::to_string(elf.machine)});
   }
 }
 
-// A name from a file or the system, quoted for a sentence: cut at a NUL,
-// as the system reads it, and at 200 bytes, so that a crafted name cannot
-// push the rest of the text out of the box.
-std::string Quoted(const std::string& text) {
+// A name from a file or the system, for a sentence, which quotes it: cut at
+// a NUL, as the system reads it, and at 200 bytes, so that a crafted name
+// cannot push the rest of the text out of the box.
+std::string Shown(const std::string& text) {
   const size_t kLongest = 200;
   std::string name = text.substr(0, text.find('\0'));
   if (name.size() > kLongest) {
@@ -132,7 +134,7 @@ std::string Quoted(const std::string& text) {
     while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
     name = name.substr(0, cut) + "\u2026";
   }
-  return "\"" + WithVisibleBidiControls(name) + "\"";
+  return WithVisibleBidiControls(name);
 }
 
 // The interpreter that a script's first line names, or "" for a file that
@@ -151,66 +153,65 @@ std::string ScriptInterpreter(const std::string& head) {
 const int kDeepestInterpreter = 4;
 
 // Why `file`, which is there, is reported missing: its interpreter or its
-// loader is not, or one that those need in turn.
-std::string ExplainMissing(const std::string& path, const std::string& subject, int depth) {
+// loader is not, or one that those need in turn. `subject` names the file at
+// the start of a sentence.
+std::string ExplainMissing(const std::string& path, const std::string& subject, int depth,
+                           const Translation& words) {
   File file(path);
   std::string head = file.Read(0, 256);
   std::string interpreter = ScriptInterpreter(head);
   if (!interpreter.empty()) {
     if (interpreter.back() == '\r') {
       interpreter.pop_back();
-      return subject +
-             " is a script saved with Windows line endings: the system looks for its "
-             "interpreter " +
-             Quoted(interpreter) +
-             " with a carriage return at the end of the name. It must be saved with Unix line "
-             "endings.";
+      return Words(words, Text::kScriptWindowsLineEndings, {subject, Shown(interpreter)});
     }
     if (!Exists(interpreter))
-      return subject + " is a script for the interpreter " + Quoted(interpreter) +
-             ", which is not installed.";
+      return Words(words, Text::kInterpreterNotInstalled, {subject, Shown(interpreter)});
     // The interpreter is there: what it lacks is what is missing.
     std::string inner =
         depth < kDeepestInterpreter
-            ? ExplainMissing(interpreter, "The interpreter " + Quoted(interpreter), depth + 1)
+            ? ExplainMissing(interpreter, Words(words, Text::kTheInterpreter, {Shown(interpreter)}),
+                             depth + 1, words)
             : "";
     if (inner.empty()) return "";
-    return subject + " is a script for the interpreter " + Quoted(interpreter) + ". " + inner;
+    return Words(words, Text::kScriptForInterpreter, {subject, Shown(interpreter)}) + " " + inner;
   }
   ElfProgram elf = ReadElf(file);
   if (elf.is_elf && !elf.interpreter.empty() && !Exists(elf.interpreter))
-    return subject + " is a program for " + MachineName(elf) + " that needs the loader " +
-           Quoted(elf.interpreter) + ", which is not installed.";
+    return Words(words, Text::kLoaderNotInstalled,
+                 {subject, MachineName(elf, words), Shown(elf.interpreter)});
   return "";
 }
 
-// What kind of file a name that is no regular file belongs to, or "".
-std::string SpecialKind(const struct stat& status) {
-  if (S_ISDIR(status.st_mode)) return "a folder";
-  if (S_ISFIFO(status.st_mode)) return "a named pipe";
-  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "a device";
-  if (S_ISSOCK(status.st_mode)) return "a socket";
+// The sentence for a name that is no regular file, or "" for a regular one.
+std::string SpecialKind(const struct stat& status, const std::string& subject,
+                        const Translation& words) {
+  if (S_ISDIR(status.st_mode)) return Words(words, Text::kIsAFolder, {subject});
+  if (S_ISFIFO(status.st_mode)) return Words(words, Text::kIsANamedPipe, {subject});
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+    return Words(words, Text::kIsADevice, {subject});
+  if (S_ISSOCK(status.st_mode)) return Words(words, Text::kIsASocket, {subject});
   return "";
 }
 
 // Why `path` may not be run: where it lies, its permission, or the same of
 // the interpreter it needs.
-std::string ExplainDenied(const std::string& path, const std::string& subject, int depth) {
+std::string ExplainDenied(const std::string& path, const std::string& subject, int depth,
+                          const Translation& words) {
   struct stat status;
   if (stat(path.c_str(), &status) != 0) return "";
-  std::string kind = SpecialKind(status);
-  if (!kind.empty()) return subject + " is " + kind + ", not a program.";
+  std::string kind = SpecialKind(status, subject, words);
+  if (!kind.empty()) return kind;
   struct statvfs volume;
   if (statvfs(path.c_str(), &volume) == 0 && (volume.f_flag & ST_NOEXEC) != 0)
-    return subject + " lies on a file system mounted with \"noexec\", where no program may run.";
-  if (access(path.c_str(), X_OK) != 0)
-    return subject + " lacks the permission to be run (it is not marked executable).";
+    return Words(words, Text::kOnNoexec, {subject});
+  if (access(path.c_str(), X_OK) != 0) return Words(words, Text::kNotExecutable, {subject});
   std::string interpreter = ScriptInterpreter(File(path).Read(0, 256));
   if (interpreter.empty() || depth >= kDeepestInterpreter) return "";
-  std::string inner =
-      ExplainDenied(interpreter, "The interpreter " + Quoted(interpreter), depth + 1);
+  std::string inner = ExplainDenied(
+      interpreter, Words(words, Text::kTheInterpreter, {Shown(interpreter)}), depth + 1, words);
   if (inner.empty()) return "";
-  return subject + " is a script for the interpreter " + Quoted(interpreter) + ". " + inner;
+  return Words(words, Text::kScriptForInterpreter, {subject, Shown(interpreter)}) + " " + inner;
 }
 
 // The machine that this program itself was built for, from its own ELF
@@ -226,49 +227,45 @@ ElfProgram OwnMachine() {
 }
 
 std::string ExplainNotAProgram(const std::string& path, const struct stat& status,
-                               const std::string& subject) {
-  if (status.st_size == 0) return subject + " is empty.";
+                               const std::string& subject, const Translation& words) {
+  if (status.st_size == 0) return Words(words, Text::kEmptyFile, {subject});
   File file(path);
   std::string head = file.Read(0, 256);
-  if (head.compare(0, 2, "MZ") == 0)
-    return subject +
-           " is a Windows program; on Linux it needs a compatibility layer such as Wine "
-           "or Proton.";
+  if (head.compare(0, 2, "MZ") == 0) return Words(words, Text::kWindowsProgram, {subject});
   if (head.compare(0, 5, "\xef\xbb\xbf#!") == 0)
-    return subject +
-           " is a script that begins with a byte-order mark (saved as \"UTF-8 with BOM\"), so the "
-           "system does not see its \"#!\" line. It must be saved without one.";
+    return Words(words, Text::kByteOrderMark, {subject});
   ElfProgram elf = ReadElf(file);
   if (!elf.is_elf) return "";
   ElfProgram own = OwnMachine();
   if (own.machine != elf.machine || own.wide != elf.wide)
-    return subject + " is a program for " + MachineName(elf) +
-           "; this computer runs programs for " + MachineName(own) + ".";
-  return subject + " is a program for " + MachineName(elf) +
-         " that the system cannot load; it may be damaged or incomplete.";
+    return Words(words, Text::kOtherMachine,
+                 {subject, MachineName(elf, words), MachineName(own, words)});
+  return Words(words, Text::kCannotLoad, {subject, MachineName(elf, words)});
 }
 
 }  // namespace
 
-std::string ExplainStartFailure(DWORD code, const std::string& file, bool named) {
+std::string ExplainStartFailure(DWORD code, const std::string& file, bool named,
+                                const Translation& words) {
   // Every read is bounded; should memory run out all the same, the start's
   // failure is still told, without the explanation.
   try {
     struct stat status;
     if (file.empty() || stat(file.c_str(), &status) != 0) return "";
-    std::string subject = named ? "The file " + Quoted(file) : "The file";
+    std::string subject =
+        named ? Words(words, Text::kTheFileNamed, {Shown(file)}) : Words(words, Text::kTheFile);
     switch (code) {
       case ERROR_FILE_NOT_FOUND:
-        return ExplainMissing(file, subject, 0);
+        return ExplainMissing(file, subject, 0, words);
       case ERROR_ACCESS_DENIED:
         if (S_ISDIR(status.st_mode))
-          return (named ? "The name " + Quoted(file) : "The name") +
-                 " belongs to a folder, not to a program.";
-        return ExplainDenied(file, subject, 0);
+          return named ? Words(words, Text::kNameIsAFolderNamed, {Shown(file)})
+                       : Words(words, Text::kNameIsAFolder);
+        return ExplainDenied(file, subject, 0, words);
       case ERROR_BAD_EXE_FORMAT:
-        return ExplainNotAProgram(file, status, subject);
+        return ExplainNotAProgram(file, status, subject, words);
       case ERROR_SHARING_VIOLATION:
-        return "Another program is writing the file: an update may be in progress.";
+        return Words(words, Text::kBeingWritten);
       default:
         return "";
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "platform/linux/text/Translations.h"
 
 // What the system's error code alone does not say about a program that
 // exists but could not be started, read from the file itself: the missing
@@ -13,9 +14,10 @@
 // `code` is the Win32 code the start failed with; `file` is the program file
 // that it tried (see ProgramFile), and `named` says whether the sentences
 // name it (a file found on PATH) or call it "the file" (the command names it
-// already). Returns one or more sentences, or "" when the file is really
-// missing or there is nothing to add.
-std::string ExplainStartFailure(DWORD code, const std::string& file, bool named);
+// already). Returns one or more sentences in `words`, or "" when the file is
+// really missing or there is nothing to add.
+std::string ExplainStartFailure(DWORD code, const std::string& file, bool named,
+                                const Translation& words);
 
 // The loader that ELF program `file` asks for (its PT_INTERP), or "" for none
 // or for a file that is not an ELF program.

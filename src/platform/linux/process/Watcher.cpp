@@ -31,9 +31,9 @@ std::string SignalName(int signal) {
                                  : "signal " + std::to_string(signal);
 }
 
-// A name quoted for a sentence, its bidirectional controls shown, so that it
+// A name for a sentence, its bidirectional controls shown, so that it
 // cannot rearrange the rest.
-std::string Quoted(const std::string& text) { return "\"" + WithVisibleBidiControls(text) + "\""; }
+std::string Shown(const std::string& text) { return WithVisibleBidiControls(text); }
 
 // Milliseconds from now until `deadline`, at least 0.
 int MillisecondsUntil(const timespec& deadline) {
@@ -101,12 +101,10 @@ bool WaitUntil(pid_t pid, const timespec& deadline, int* status) {
 
   int status = 0;
   if (!WaitUntil(result.pid, deadline, &status)) _exit(0);  // it runs: all is well
-  std::vector<std::string> missing;
+  EarlyEnd end = {command, program, status, {}};
   if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
-    missing = MissingLibraries(program, arguments, options);
-  bool box = false;
-  std::string text = DescribeEarlyEnd(command, program, status, missing, &box);
-  if (!text.empty()) report(text, box);
+    end.missing_libraries = MissingLibraries(program, arguments, options);
+  if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) report(end);
   _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
 }
 
@@ -147,43 +145,40 @@ int SpawnWatched(pid_t* pid, const std::string& program, const std::vector<std::
   return 0;
 }
 
-std::string DescribeEarlyEnd(const std::string& command, const std::string& file, int status,
-                             const std::vector<std::string>& missing_libraries, bool* box) {
+std::string DescribeEarlyEnd(const EarlyEnd& end, const Translation& words, bool* box) {
   *box = false;
+  int status = end.status;
   bool exited = WIFEXITED(status);
   int code = exited ? WEXITSTATUS(status) : 0;
   int signal = exited ? 0 : WTERMSIG(status);
   if (exited && code == 0) return "";
+  // How it ended stays in ASCII in every language, for support to search.
   std::string how = exited ? "exit status " + std::to_string(code) : SignalName(signal);
-  std::string start = Quoted(command) + " stopped as soon as it started (" + how + "): ";
+  std::string start = Words(words, Text::kStoppedAtStart, {Shown(end.command), how});
+  const std::vector<std::string>& missing = end.missing_libraries;
 
   *box = true;
-  if (exited && IsScriptWithWindowsLineEndings(file))
-    return start +
-           "it is a script saved with Windows line endings, which the system cannot run as "
-           "it is. It must be saved with Unix line endings.";
-  if (exited && code == 127 && missing_libraries.size() == 1)
-    return start + "the library " + Quoted(missing_libraries[0]) +
-           " that it needs is not installed.";
-  if (exited && code == 127 && !missing_libraries.empty()) {
+  if (exited && IsScriptWithWindowsLineEndings(end.file))
+    return start + Words(words, Text::kReasonWindowsLineEndings);
+  if (exited && code == 127 && missing.size() == 1)
+    return start + Words(words, Text::kReasonLibraryMissing, {Shown(missing[0])});
+  if (exited && code == 127 && !missing.empty()) {
     std::string names;
-    for (const std::string& name : missing_libraries)
-      names += (names.empty() ? "" : ", ") + Quoted(name);
-    return start + "the libraries " + names + " that it needs are not installed.";
+    for (const std::string& name : missing)
+      names += (names.empty() ? "" : Words(words, Text::kNameSeparator)) +
+               Words(words, Text::kLibraryName, {Shown(name)});
+    return start + Words(words, Text::kReasonLibrariesMissing, {names});
   }
-  if (exited && code == 127)
-    return start +
-           "a command or library that it needs is missing. The details are on standard error.";
-  if (exited && code == 126) return start + "a program that it starts may not be run.";
-  if (signal == SIGILL) return start + "it needs processor instructions that this computer lacks.";
+  if (exited && code == 127) return start + Words(words, Text::kReasonCommandOrLibraryMissing);
+  if (exited && code == 126) return start + Words(words, Text::kReasonMayNotRun);
+  if (signal == SIGILL) return start + Words(words, Text::kReasonProcessor);
   if (signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGABRT)
-    return start + "it crashed. Its files may be damaged or incomplete.";
+    return start + Words(words, Text::kReasonCrashed);
 
   // Games end at once for reasons of their own (handing over to a store
   // client, say), and their codes mean what they like: a line, no box.
   *box = false;
-  return Quoted(command) + " ended within " + std::to_string(kWatchSeconds) +
-         " seconds of its start (" + how + ").";
+  return Words(words, Text::kEndedEarly, {Shown(end.command), std::to_string(kWatchSeconds), how});
 }
 
 std::vector<std::string> MissingLibraries(const std::string& file,

@@ -12,35 +12,42 @@
 #include <vector>
 
 #include "platform/linux/process/Spawn.h"
+#include "platform/linux/text/Translations.h"
 
 // How long the watcher stays after the game has started, in seconds.
 constexpr int kWatchSeconds = 10;
 
-// How the watcher tells of a game that ended within the window: `text` for a
-// box (`box` true), or for one line on standard error.
-typedef void (*EarlyEndReport)(const std::string& text, bool box);
+// A game that ended within the window, as the watcher saw it.
+struct EarlyEnd {
+  std::string command;  // the game's command as the studio wrote it
+  std::string file;     // the program file that was started
+  int status;           // its wait status
+  // The libraries that its loader reports missing.
+  std::vector<std::string> missing_libraries;
+};
+
+// How the watcher tells of a game that ended within the window; it is called
+// in the watcher, with what it saw.
+typedef void (*EarlyEndReport)(const EarlyEnd& end);
 
 // Starts `program` with `arguments` and `options` through a watcher, whose
 // child the game then is, and returns as soon as the game runs or could not
 // be started: 0 with the game's id in `*pid`, or the errno of the failure.
 // Never waits for the game. The watcher stays until the game ends or the
-// window closes; when the game ends within it, `report` is called there with
-// what DescribeEarlyEnd says, and the watcher ends with the game's exit
-// status (128 + the signal for a signal). `command` is the game's command as
-// the studio wrote it, for the texts. When no watcher can be started, the
+// window closes; when the game ends within it, `report` is called there,
+// and the watcher ends with the game's exit status (128 + the signal for a
+// signal). `command` is the game's command as the studio wrote it, for the
+// texts. When no watcher can be started, the
 // game is started directly, unwatched.
 int SpawnWatched(pid_t* pid, const std::string& program, const std::vector<std::string>& arguments,
                  const SpawnOptions& options, const std::string& command, EarlyEndReport report);
 
-// What a player is told of a game that ended within the window with wait
-// status `status`. `file` is the program file that was started; the game's
-// libraries that its loader reports missing are in `missing_libraries`.
+// What a player is told of a game that ended within the window, in `words`.
 // Sets `*box` when the end is one that a box must show (a missing command or
 // library, a program that may not be run, a script with Windows line endings,
 // a crash as it starts); otherwise the text is for standard error only, or
 // "" for an end that is not worth a word (exit status 0).
-std::string DescribeEarlyEnd(const std::string& command, const std::string& file, int status,
-                             const std::vector<std::string>& missing_libraries, bool* box);
+std::string DescribeEarlyEnd(const EarlyEnd& end, const Translation& words, bool* box);
 
 // The libraries that glibc's loader cannot find for the ELF program `file`,
 // asked of the loader itself (LD_TRACE_LOADED_OBJECTS, which lists them and

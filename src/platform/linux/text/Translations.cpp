@@ -38,8 +38,26 @@ const Translation& TranslationOf(std::string_view language) {
   return kTranslations[0];
 }
 
+const Translation& English() { return kTranslations[0]; }
+
 const char* SentenceText(const Translation& translation, uint32_t id) {
-  const uint32_t kCount = sizeof translation.texts / sizeof translation.texts[0];
-  if (id < IDS_START_FAILURE || id >= IDS_START_FAILURE + kCount) return nullptr;
+  const uint32_t kSentences = static_cast<uint32_t>(Text::kStartsItself) + 1;
+  if (id < IDS_START_FAILURE || id >= IDS_START_FAILURE + kSentences) return nullptr;
   return translation.texts[id - IDS_START_FAILURE];
+}
+
+std::string Words(const Translation& translation, Text text,
+                  std::initializer_list<std::string> inserts) {
+  const char* words = translation.texts[static_cast<size_t>(text)];
+  std::string filled;
+  for (const char* p = words; *p != '\0'; ++p) {
+    if (p[0] == '%' && p[1] >= '1' && p[1] <= '9') {
+      size_t number = static_cast<size_t>(p[1] - '1');
+      if (number < inserts.size()) filled += inserts.begin()[number];
+      ++p;
+    } else {
+      filled += *p;
+    }
+  }
+  return filled;
 }

@@ -1,16 +1,71 @@
 #pragma once
 
-// The launcher's own sentences in every language that it speaks, compiled
-// in from res/translations/ as the Windows string tables are.
+// The launcher's own texts in every language that it speaks, compiled in
+// from res/translations/ as the Windows string tables are: the core's
+// sentences (its string ids from IDS_START_FAILURE) and the layer's own
+// reasons, explanations and reports.
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
-// One language's sentences.
+// The texts, in the order of every language's header. The first three are
+// the core's sentences, in the order of their string ids.
+enum class Text {
+  kStartFailure,
+  kStartFailureUnknownFolder,
+  kStartsItself,
+  kError2,
+  kError3,
+  kError5,
+  kError8,
+  kError32,
+  kError87,
+  kError193,
+  kError206,
+  kErrorLauncherItself,
+  kTheFileNamed,
+  kTheFile,
+  kTheInterpreter,
+  kScriptWindowsLineEndings,
+  kInterpreterNotInstalled,
+  kScriptForInterpreter,
+  kLoaderNotInstalled,
+  kIsAFolder,
+  kIsANamedPipe,
+  kIsADevice,
+  kIsASocket,
+  kOnNoexec,
+  kNotExecutable,
+  kEmptyFile,
+  kWindowsProgram,
+  kByteOrderMark,
+  kOtherMachine,
+  kCannotLoad,
+  kNameIsAFolderNamed,
+  kNameIsAFolder,
+  kBeingWritten,
+  kUnknownMachine,
+  kStoppedAtStart,
+  kReasonWindowsLineEndings,
+  kReasonLibraryMissing,
+  kReasonLibrariesMissing,
+  kReasonCommandOrLibraryMissing,
+  kReasonMayNotRun,
+  kReasonProcessor,
+  kReasonCrashed,
+  kEndedEarly,
+  kLibraryName,
+  kNameSeparator,
+  kCount
+};
+
+// One language's texts.
 struct Translation {
   const char* language;  // as a locale names it: "de", "pt_BR", "zh_CN"
-  const char* texts[3];  // IDS_START_FAILURE and the ids after it, in order
+  const char* texts[static_cast<size_t>(Text::kCount)];
 };
 
 // Every language; English, the fallback, first.
@@ -20,6 +75,15 @@ extern const size_t kTranslationCount;
 // The translation of `language` (one of kTranslations' names), or English.
 const Translation& TranslationOf(std::string_view language);
 
-// The sentence `id` of `translation`, or nullptr for an id that is no
-// sentence's.
+// English, the log's language.
+const Translation& English();
+
+// The sentence with string id `id` in `translation`, or nullptr for an id
+// that is no sentence's.
 const char* SentenceText(const Translation& translation, uint32_t id);
+
+// Text `text` of `translation` with each %1 to %9 replaced by the insert of
+// that number ("" past the last one given), in one pass: an insert that holds
+// "%2" is not read again.
+std::string Words(const Translation& translation, Text text,
+                  std::initializer_list<std::string> inserts = {});
