@@ -37,7 +37,7 @@ import unittest
 import zipfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from harness.launcher import EXPECTED, project_version, start_failure
+from harness.launcher import EXPECTED, project_version, read_translation, start_failure
 from harness.resources import version_block, wrestool
 from harness.wine import WineSession
 
@@ -191,6 +191,41 @@ class IncrementalBuildTest(unittest.TestCase):
         compiled = re.findall(r'Building CXX object (\S+)', output)
         self.assertEqual([path for path in compiled if 'OwnModule' not in path], [], output)
         self.assertTrue(compiled, output)
+
+
+class TranslationTest(unittest.TestCase):
+    """The launcher's own texts in every language it speaks."""
+
+    def test_every_language_has_every_text_with_the_english_inserts(self):
+        folder = os.path.join(ROOT, 'res', 'translations')
+        languages = sorted(name[:-2] for name in os.listdir(folder) if name.endswith('.h'))
+        self.assertGreaterEqual(len(languages), 10)
+        english = read_translation('en')
+        for language in languages:
+            texts = read_translation(language)
+            with self.subTest(language):
+                self.assertEqual(list(texts), list(english))
+                for name, text in texts.items():
+                    self.assertEqual(sorted(re.findall(r'%\d', text)),
+                                     sorted(re.findall(r'%\d', english[name])), name)
+                    self.assertTrue(text.strip(), name)
+                    # The codes that support searches for read the same.
+                    for code in re.findall(r'\(error [A-Z_]+\)', english[name]):
+                        self.assertIn(code, text, name)
+                # The string table keeps 254 bytes of a text.
+                for name in ('START_FAILURE', 'START_FAILURE_UNKNOWN_FOLDER', 'STARTS_ITSELF'):
+                    self.assertLessEqual(len(texts[name].encode()), 254, name)
+
+    def test_both_builds_compile_in_every_language(self):
+        folder = os.path.join(ROOT, 'res', 'translations')
+        languages = {name[:-2] for name in os.listdir(folder) if name.endswith('.h')}
+        with open(os.path.join(ROOT, 'res', 'launcher.rc'), encoding='utf-8') as f:
+            windows = set(re.findall(r'#include "translations/(\w+)\.h"', f.read()))
+        with open(os.path.join(ROOT, 'src', 'platform', 'linux', 'text', 'Translations.cpp'),
+                  encoding='utf-8') as f:
+            linux = set(re.findall(r'#include "translations/(\w+)\.h"', f.read()))
+        self.assertEqual(windows, languages)
+        self.assertEqual(linux, languages)
 
 
 class IconTest(unittest.TestCase):
