@@ -8,6 +8,7 @@ source scripts/ensure-packages.sh
 ensure_packages cmake g++ make libgtest-dev python3 git \
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 xvfb xdotool icoutils \
   zenity kdialog x11-utils xfonts-base imagemagick tesseract-ocr tesseract-ocr-eng \
+  tesseract-ocr-chi-sim tesseract-ocr-rus tesseract-ocr-deu fonts-noto-cjk \
   clang libclang-rt-dev valgrind \
   dpkg-dev lintian desktop-file-utils appstream osslsigncode openssl libglib2.0-bin \
   nsis p7zip-full

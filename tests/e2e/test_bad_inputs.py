@@ -28,8 +28,9 @@ from harness.display import (Xvfb, read_text, real_tool_alone, take_box, unread,
                              unused_display)
 from harness.launcher import (COMMAND_MISSING, EXPECTED, TITLE_MISSING, DialogStandIn,
                               HELPERS, LauncherTestCase, become_subreaper, children, fill,
-                              find_built, log_line, read_record, reap_children, run_detached,
-                              start_failure, valid_utf8, values)
+                              find_built, insert, log_line, read_record, read_translation,
+                              reap_children, run_detached, shown, start_failure, valid_utf8,
+                              values)
 from harness.wine import WineSession
 
 PLATFORM = None
@@ -53,15 +54,20 @@ class StartFailure:
     code: int
     wine_code: int = None
     explanation: str = ''
+    # Wine's own description of the code, by language, where it is not
+    # English.
+    wine_reasons: tuple = ()
 
-    def text(self, folder):
+    def text(self, folder, language='en'):
         if PLATFORM == 'wine':
             code = self.wine_code or self.code
-            return start_failure(self.command, folder, EXPECTED['WineError%d' % code], code)
-        reason = EXPECTED['LinuxError%d' % self.code]
+            reason = dict(self.wine_reasons).get(language, EXPECTED['WineError%d' % code])
+            return start_failure(self.command, folder, reason, code, language)
+        reason = read_translation(language)['ERROR_%d' % self.code]
         if self.explanation:
+            assert language == 'en', 'explanations are compared in English'
             reason += ' ' + self.explanation
-        return start_failure(self.command, folder, reason, self.code)
+        return start_failure(self.command, folder, reason, self.code, language)
 
 
 @dataclass(frozen=True)
@@ -71,9 +77,17 @@ class EarlyEnd:
     ExpectedTexts.h's kEarlyEnd... texts."""
     how: str
     reason: str
+    # The reason's text in res/translations/ and its inserts, for a box in
+    # another language.
+    key: str = None
+    inserts: tuple = ()
 
-    def text(self, folder):
-        return fill(EXPECTED['EarlyEnd'], command=GAME, how=self.how, reason=self.reason)
+    def text(self, folder, language='en'):
+        if language == 'en':
+            return fill(EXPECTED['EarlyEnd'], command=GAME, how=self.how, reason=self.reason)
+        texts = read_translation(language)
+        return (insert(texts['STOPPED_AT_START'], shown(GAME), self.how) +
+                insert(texts[self.key], *self.inserts))
 
 
 @dataclass(frozen=True)
@@ -82,14 +96,16 @@ class StartsItself:
     is `name` beside the game."""
     name: str
 
-    def text(self, folder):
+    def text(self, folder, language='en'):
+        assert language == 'en', 'compared in English'
         separator = '\\' if PLATFORM == 'wine' else '/'
         launcher = folder + separator + self.name + ('.exe' if PLATFORM == 'wine' else '')
         return fill(EXPECTED['StartsItself'], command=GAME, folder=folder, launcher=launcher)
 
 
 LIBRARY_MISSING = EarlyEnd('exit status 127', fill(EXPECTED['EarlyEndLibrary'],
-                                                   library='libquorvanestandin.so'))
+                                                   library='libquorvanestandin.so'),
+                           'REASON_LIBRARY_MISSING', ('libquorvanestandin.so',))
 
 
 @dataclass(frozen=True)
@@ -118,7 +134,10 @@ class Row:
     screen: a real dialog tool ('zenity', 'kdialog' or 'xmessage') that
       shows the box on a 1280 by 1024 display, where it must fit and be read;
       `required`: fragments that must be read there as written; `locale`:
-      the player's LANG, with no LC_ALL or LC_CTYPE.
+      the player's LANG, with no LC_ALL, LC_CTYPE or LC_MESSAGES (without
+      it, messages are asked for in C: English); `language`: the language
+      of res/translations/ that the box speaks (the log line speaks
+      English), and `ocr` tesseract's languages for reading it.
     machines: the only machines (os.uname().machine) where the row holds.
     long_runs: the text has runs of letters too long for any box, which get
       zero-width spaces to break at; its box is compared without them.
@@ -155,6 +174,8 @@ class Row:
     screen: str = None
     required: tuple = ()
     locale: str = None
+    language: str = 'en'
+    ocr: str = 'eng'
     other_folder: bool = False
     deleted_folder: bool = False
     deep_folder: bool = False
@@ -366,6 +387,37 @@ ROWS = [
     Row('SIGPIPE and SIGCHLD ignored by the parent are at default in the game',
         ignore=[signal.SIGPIPE, signal.SIGCHLD], args=[GAME],
         default=[signal.SIGPIPE, signal.SIGCHLD, signal.SIGHUP], platforms=LINUX),
+
+    # The player's language: the box speaks it, the log line English. Under
+    # Wine the sentence comes from the German string table, and the reason
+    # from Wine, in German too.
+    Row('the box speaks German', game='missing', locale='de_DE.UTF-8', language='de',
+        box=('Quorvane', StartFailure(GAME, 2, wine_reasons=(('de', 'Datei nicht gefunden.'),)))),
+    Row('a game that ends as it starts is told in Russian', game='needs-library', status=127,
+        locale='ru_RU.UTF-8', language='ru', platforms=LINUX, box=('Quorvane', LIBRARY_MISSING)),
+    # Written for the studio, not for players: English in every language.
+    Row('a missing text is told in English under another language', 'LauncherNoTitle',
+        locale='ja_JP.UTF-8', box=('', TITLE_MISSING)),
+    Row('zenity: Simplified Chinese, as a player reads it', game='missing', screen='zenity',
+        locale='zh_CN.UTF-8', language='zh_CN', ocr='chi_sim+eng', platforms=LINUX,
+        box=('Quorvane', StartFailure(GAME, 2)), required=('无法从文件夹', '系统找不到指定的文件')),
+    Row('zenity: Russian, as a player reads it', game='missing', screen='zenity',
+        locale='ru_RU.UTF-8', language='ru', ocr='rus+eng', platforms=LINUX,
+        box=('Quorvane', StartFailure(GAME, 2)),
+        required=('Не удалось запустить', 'Не удается найти указанный файл')),
+    Row('zenity: German, as a player reads it', game='missing', screen='zenity',
+        locale='de_DE.UTF-8', language='de', ocr='deu+eng', platforms=LINUX,
+        box=('Quorvane', StartFailure(GAME, 2)),
+        required=('konnte nicht aus dem Ordner', 'Das System kann die angegebene Datei')),
+] + [
+    # Every language that the launcher speaks, chosen by the player's LANG.
+    Row('the box speaks ' + language, game='missing', locale=locale, language=language,
+        platforms=LINUX, box=('Quorvane', StartFailure(GAME, 2)))
+    for language, locale in (('zh_CN', 'zh_CN.UTF-8'), ('zh_TW', 'zh_TW.UTF-8'),
+                             ('ru', 'ru_RU.UTF-8'), ('es', 'es_MX.UTF-8'),
+                             ('pt_BR', 'pt_BR.UTF-8'), ('de', 'de_AT.UTF-8'),
+                             ('ja', 'ja_JP.UTF-8'), ('fr', 'fr_CA.UTF-8'), ('ko', 'ko_KR.UTF-8'),
+                             ('pl', 'pl_PL.UTF-8'), ('tr', 'tr_TR.UTF-8'), ('en', 'it_IT.UTF-8'))
 ]
 
 
@@ -482,12 +534,12 @@ def run_linux(row, folder):
         shutil.rmtree(dialog_root, ignore_errors=True)
 
 
-def read_box(tool, caption, process):
+def read_box(tool, caption, process, languages='eng'):
     """Waits for the box of the real `tool`, reads it, and dismisses it.
     Returns [(geometry, text read)], empty when no box appeared."""
     picture = os.path.join(SCREENS, '%s-%d.png' % (tool, len(os.listdir(SCREENS))))
     geometry = take_box(DISPLAY.display, caption, process, picture)
-    return [(geometry, read_text(picture))] if geometry else []
+    return [(geometry, read_text(picture, languages))] if geometry else []
 
 
 def run_linux_with_tools(row, folder, dialog_root):
@@ -509,10 +561,14 @@ def run_linux_with_tools(row, folder, dialog_root):
     if row.screen:
         env['DISPLAY'] = DISPLAY.display
         env['PATH'] = real_tool_alone(row.screen, dialog_root)
+    # The language of the box is the row's, whatever this machine's.
+    for name in ('LANGUAGE', 'HOST_LC_ALL', 'LC_ALL'):
+        env.pop(name, None)
+    env['LC_MESSAGES'] = 'C'
     if row.locale is not None:
         env['LANG'] = row.locale
-        env.pop('LC_ALL', None)
         env.pop('LC_CTYPE', None)
+        env.pop('LC_MESSAGES', None)
 
     launcher = os.path.join(folder.path, row.launcher_name or 'QuorvaneLauncher')
     if row.other_folder:
@@ -556,9 +612,9 @@ def run_linux_with_tools(row, folder, dialog_root):
                 # The box comes from the watcher, once the launcher has gone.
                 code = process.wait(timeout=60)
                 folder.gate.release()
-                screens = read_box(row.screen, row.box[0], Watcher())
+                screens = read_box(row.screen, row.box[0], Watcher(), row.ocr)
             else:
-                screens = read_box(row.screen, row.box[0], process)
+                screens = read_box(row.screen, row.box[0], process, row.ocr)
                 code = process.wait(timeout=60)
             started = reap_children()
             err.seek(0)
@@ -633,6 +689,8 @@ def run_wine(row, folder):
     env['STAND_IN_GATE'] = SESSION.windows_path(folder.gate.path)
     if row.no_display:
         env['DISPLAY'] = ''
+    if row.locale is not None:
+        env.update(LANG=row.locale, LC_ALL=row.locale)
     closed = row.closed_output
     result = SESSION.run(exe, folder.path, env=env, dismiss=row.dismiss, closed_output=closed)
     # With its output closed, Wine's trace of the box texts cannot be read;
@@ -669,8 +727,11 @@ class BadInputTest(LauncherTestCase):
         if row.sandbox and outcome.code == 77:
             self.skipTest('this machine refuses the namespace that hides /proc')
         caption, text = row.box or (None, None)
+        # The log line speaks English; the box the row's language.
+        log_text = text
         if isinstance(text, (StartFailure, EarlyEnd, StartsItself)):
-            text = text.text(None if row.deleted_folder else where)
+            log_text = text.text(None if row.deleted_folder else where)
+            text = text.text(None if row.deleted_folder else where, row.language)
 
         self.assertEqual(outcome.code, 0, outcome.details or outcome.stderr)
         expected_boxes = [(caption, valid_utf8(text))] if row.box else []
@@ -693,9 +754,10 @@ class BadInputTest(LauncherTestCase):
             stderr = outcome.stderr.decode('utf-8', 'replace')
             if row.box and row.status is not None:
                 # After whatever the game wrote as it ended.
-                self.assertIn(log_line(caption, text), stderr)
+                self.assertIn(log_line(caption, log_text), stderr)
             elif row.box:
-                self.assertEqual(stderr[:len(log_line(caption, text))], log_line(caption, text))
+                self.assertEqual(stderr[:len(log_line(caption, log_text))],
+                                 log_line(caption, log_text))
             elif row.line:
                 self.assertEqual(stderr, log_line('Quorvane', row.line))
             else:

@@ -118,14 +118,16 @@ def take_box(display, caption, process, picture):
     return geometry
 
 
-def read_text(path):
+def read_text(path, languages='eng'):
     """The text that OCR (tesseract) reads in the PNG `path`, enlarged three
-    times, as small dialog fonts need."""
+    times, as small dialog fonts need; `languages` as tesseract names them
+    ("chi_sim+eng")."""
     enlarged = subprocess.run(['convert', path, '-resize', '300%', '-colorspace', 'Gray',
                                'png:-'], capture_output=True, check=True, timeout=60).stdout
     # One block of text (--psm 6): the lines in their order, even beside an
     # icon, so that a text wrapped before its code still reads to its end.
-    return subprocess.run(['tesseract', 'stdin', 'stdout', '--psm', '6'], input=enlarged,
+    return subprocess.run(['tesseract', 'stdin', 'stdout', '--psm', '6', '-l', languages],
+                          input=enlarged,
                           capture_output=True, check=True,
                           timeout=120).stdout.decode('utf-8', 'replace')
 

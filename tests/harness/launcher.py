@@ -78,12 +78,28 @@ def shown(name):
     return ''.join('<U+%04X>' % ord(c) if c in BIDI_CONTROLS else c for c in name)
 
 
-def start_failure(command, folder, reason, code):
+def insert(text, *values):
+    """`text` of res/translations/ with each %1 to %9 replaced by its value,
+    in one pass."""
+    return re.sub(r'%([1-9])', lambda m: values[int(m.group(1)) - 1]
+                  if int(m.group(1)) <= len(values) else '', text)
+
+
+def start_failure(command, folder, reason, code, language='en'):
     """The failure text for a game that could not be started; folder None
-    for one that cannot be told. %1 in `reason` names the program."""
+    for one that cannot be told. %1 in `reason` names the program. In
+    English, from the tests' own copy of the sentences; in another language,
+    from its header in res/translations/."""
     command = shown(command)
     folder = None if folder is None else shown(folder)
     reason = reason.replace('%1', program_token(command))
+    if language != 'en':
+        texts = read_translation(language)
+        if folder is None:
+            frame = insert(texts['START_FAILURE_UNKNOWN_FOLDER'], command)
+        else:
+            frame = insert(texts['START_FAILURE'], command, folder)
+        return '%s%s (error %d)' % (frame, reason, code)
     if folder is None:
         return fill(EXPECTED['StartFailureUnknownFolder'], command=command, reason=reason,
                     code=str(code))

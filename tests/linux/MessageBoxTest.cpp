@@ -9,6 +9,7 @@
 
 #include "TempFolder.h"
 #include "platform/Platform.h"
+#include "platform/linux/box/DialogTools.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ class MessageBoxTest : public ::testing::Test {
  protected:
   // The variables the tests change, each left as it was found: the runner's
   // own locale settings must not decide what a test sees.
-  static constexpr const char* kChanged[] = {"PATH",         "DISPLAY",     "WAYLAND_DISPLAY",
-                                             "LANG",         "LC_ALL",      "LC_CTYPE",
-                                             "STEAM_ZENITY", "HOST_LC_ALL", "LOCPATH"};
+  static constexpr const char* kChanged[] = {
+      "PATH",     "DISPLAY",     "WAYLAND_DISPLAY", "LANG",        "LC_ALL", "LC_CTYPE",
+      "LANGUAGE", "LC_MESSAGES", "STEAM_ZENITY",    "HOST_LC_ALL", "LOCPATH"};
   void SetUp() override {
     for (const char* name : kChanged) {
       const char* value = getenv(name);
@@ -230,6 +231,36 @@ TEST_F(MessageBoxTest, TheLogLineIsOneLineThatCannotDriveATerminal) {
   unsetenv("DISPLAY");
   EXPECT_EQ(Show("no display", "Quorvane"), "");
   EXPECT_FALSE(Ran("zenity"));
+}
+
+// xmessage's fonts have no Chinese, Japanese or Korean: where it is the only
+// tool, a player of those languages gets the box in English rather than in
+// squares; other scripts it draws.
+TEST_F(MessageBoxTest, ABoxInChineseJapaneseOrKoreanNeedsAToolThatDrawsIt) {
+  struct Case {
+    const char* lang;
+    std::vector<std::string> tools;
+    bool steam_zenity;
+    const char* language;
+  } cases[] = {
+      {"zh_CN.UTF-8", {"xmessage"}, false, "en"},
+      {"ja_JP.UTF-8", {}, false, "en"},
+      {"ko_KR.UTF-8", {"xmessage"}, false, "en"},
+      {"zh_TW.UTF-8", {"xmessage"}, true, "zh_TW"},
+      {"zh_CN.UTF-8", {"xmessage", "zenity"}, false, "zh_CN"},
+      {"ja_JP.UTF-8", {"kdialog"}, false, "ja"},
+      {"ru_RU.UTF-8", {"xmessage"}, false, "ru"},
+      {"pl_PL.UTF-8", {}, false, "pl"},
+  };
+  for (const Case& c : cases) {
+    for (const char* tool : {"zenity", "kdialog", "xmessage", "steam-zenity"})
+      unlink((tools_ / tool).c_str());
+    for (const std::string& tool : c.tools) AddTool(tool);
+    if (c.steam_zenity) setenv("STEAM_ZENITY", AddTool("steam-zenity").c_str(), 1);
+    setenv("LANG", c.lang, 1);
+    EXPECT_EQ(BoxLanguage(), c.language) << c.lang << " " << c.tools.size();
+    unsetenv("STEAM_ZENITY");
+  }
 }
 
 // A box needs a display: an X one, or a Wayland one without Xwayland, where
