@@ -1,7 +1,8 @@
 """Takes the pictures of the error box for the README (scripts/pictures.sh
 runs it after building both launchers): the game is missing from a folder
-such as a player's, and each dialog tool shows why; and, in zenity, a game
-that ends as it starts because a library it needs is not installed."""
+such as a player's, and each dialog tool shows why, in English, and zenity
+in Chinese and in Russian too; and, in zenity, a game that ends as it starts
+because a library it needs is not installed."""
 
 import os
 import shutil
@@ -17,17 +18,26 @@ OUT = os.path.join(ROOT, 'docs', 'boxes')
 FOLDER = '/tmp/quorvane-pictures/Games/Quorvane'
 
 
-def linux_box(display, tool):
-    """The box of the real `tool` for the Linux launcher, as a PNG."""
+def player_env(display, tools, tool, lang):
+    """The environment of a player with the real `tool` alone and the
+    locale `lang`, whatever this machine's."""
+    env = dict(os.environ, DISPLAY=display.display, PATH=real_tool_alone(tool, tools), LANG=lang)
+    for name in ('WAYLAND_DISPLAY', 'LANGUAGE', 'LC_ALL', 'LC_MESSAGES', 'HOST_LC_ALL'):
+        env.pop(name, None)
+    return env
+
+
+def linux_box(display, tool, lang='C.UTF-8', name=None):
+    """The box of the real `tool` for the Linux launcher, for a player whose
+    locale is `lang`, as the PNG `name` (the tool's by default)."""
     tools = tempfile.mkdtemp(prefix='quorvane-tool-')
     try:
         launcher = os.path.join(FOLDER, 'QuorvaneLauncher')
         shutil.copy(os.path.join(ROOT, 'build', 'release', 'QuorvaneLauncher'), launcher)
-        env = dict(os.environ, DISPLAY=display.display, PATH=real_tool_alone(tool, tools),
-                   LANG='C.UTF-8')
-        env.pop('WAYLAND_DISPLAY', None)
+        env = player_env(display, tools, tool, lang)
         process = subprocess.Popen([launcher], cwd=FOLDER, env=env, stderr=subprocess.DEVNULL)
-        if take_box(display.display, 'Quorvane', process, os.path.join(OUT, tool + '.png')) is None:
+        picture = os.path.join(OUT, (name or tool) + '.png')
+        if take_box(display.display, 'Quorvane', process, picture) is None:
             raise RuntimeError('%s showed no box' % tool)
         process.wait(timeout=60)
     finally:
@@ -51,9 +61,7 @@ def library_box(display):
         # system that lacks it.
         subprocess.run(['gcc', '-o', os.path.join(FOLDER, 'Quorvane'), os.path.join(work, 'game.c'),
                         library], check=True)
-        env = dict(os.environ, DISPLAY=display.display, PATH=real_tool_alone('zenity', tools),
-                   LANG='C.UTF-8')
-        env.pop('WAYLAND_DISPLAY', None)
+        env = player_env(display, tools, 'zenity', 'C.UTF-8')
         launcher = os.path.join(FOLDER, 'QuorvaneLauncher')
         subprocess.run([launcher], cwd=FOLDER, env=env, stderr=subprocess.DEVNULL, timeout=60)
         if take_box(display.display, 'Quorvane', None,
@@ -86,6 +94,8 @@ def main():
     try:
         for tool in ('zenity', 'kdialog', 'xmessage'):
             linux_box(display, tool)
+        linux_box(display, 'zenity', 'zh_CN.UTF-8', 'zenity-zh_CN')
+        linux_box(display, 'zenity', 'ru_RU.UTF-8', 'zenity-ru')
         library_box(display)
     finally:
         display.stop()
