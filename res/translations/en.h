@@ -16,9 +16,9 @@
 #define TEXT_START_FAILURE_UNKNOWN_FOLDER "Could not start \042%1\042 from an unknown folder: "
 
 /* The reason for a command that names the launcher's own file (%1). */
-#define TEXT_STARTS_ITSELF \
-    "the command names the launcher itself (\042%1\042), which would only start " \
-    "itself again and again."
+#define TEXT_STARTS_ITSELF                                                      \
+  "the command names the launcher itself (\042%1\042), which would only start " \
+  "itself again and again."
 
 /* The reasons for a failed start, as Windows words them, by code; %1 the
  * program. */
@@ -26,15 +26,15 @@
 #define TEXT_ERROR_3 "The system cannot find the path specified."
 #define TEXT_ERROR_5 "Access is denied."
 #define TEXT_ERROR_8 "Not enough memory resources are available to process this command."
-#define TEXT_ERROR_32 \
-    "The process cannot access the file because it is being used by another " \
-    "process."
+#define TEXT_ERROR_32                                                       \
+  "The process cannot access the file because it is being used by another " \
+  "process."
 #define TEXT_ERROR_87 "The parameter is incorrect."
 #define TEXT_ERROR_193 "%1 is not a program that this system can run."
 #define TEXT_ERROR_206 "The filename or extension is too long."
-#define TEXT_ERROR_LAUNCHER_ITSELF \
-    "%1 is the launcher itself, which would only start itself again and " \
-    "again (error LAUNCHER_ITSELF)"
+#define TEXT_ERROR_LAUNCHER_ITSELF                                      \
+  "%1 is the launcher itself, which would only start itself again and " \
+  "again (error LAUNCHER_ITSELF)"
 
 /* Who an explanation is about, at the start of its sentences: the game's
  * file (%1), the file the command names already, an interpreter (%1). */
@@ -44,36 +44,36 @@
 
 /* Why a file that is there could not be started; %1 is one of the three
  * above, %2 and %3 a name or a machine ("64-bit x86"). */
-#define TEXT_SCRIPT_WINDOWS_LINE_ENDINGS \
-    "%1 is a script saved with Windows line endings: the system looks for " \
-    "its interpreter \042%2\042 with a carriage return at the end of the name. It " \
-    "must be saved with Unix line endings."
+#define TEXT_SCRIPT_WINDOWS_LINE_ENDINGS                                          \
+  "%1 is a script saved with Windows line endings: the system looks for "         \
+  "its interpreter \042%2\042 with a carriage return at the end of the name. It " \
+  "must be saved with Unix line endings."
 #define TEXT_INTERPRETER_NOT_INSTALLED \
-    "%1 is a script for the interpreter \042%2\042, which is not installed."
+  "%1 is a script for the interpreter \042%2\042, which is not installed."
 #define TEXT_SCRIPT_FOR_INTERPRETER "%1 is a script for the interpreter \042%2\042."
-#define TEXT_LOADER_NOT_INSTALLED \
-    "%1 is a program for %2 that needs the loader \042%3\042, which is not " \
-    "installed."
+#define TEXT_LOADER_NOT_INSTALLED                                          \
+  "%1 is a program for %2 that needs the loader \042%3\042, which is not " \
+  "installed."
 #define TEXT_IS_A_FOLDER "%1 is a folder, not a program."
 #define TEXT_IS_A_NAMED_PIPE "%1 is a named pipe, not a program."
 #define TEXT_IS_A_DEVICE "%1 is a device, not a program."
 #define TEXT_IS_A_SOCKET "%1 is a socket, not a program."
-#define TEXT_ON_NOEXEC \
-    "%1 lies on a file system mounted with \042noexec\042, where no program may " \
-    "run."
+#define TEXT_ON_NOEXEC                                                          \
+  "%1 lies on a file system mounted with \042noexec\042, where no program may " \
+  "run."
 #define TEXT_NOT_EXECUTABLE "%1 lacks the permission to be run (it is not marked executable)."
 #define TEXT_EMPTY_FILE "%1 is empty."
-#define TEXT_WINDOWS_PROGRAM \
-    "%1 is a Windows program; on Linux it needs a compatibility layer such " \
-    "as Wine or Proton."
-#define TEXT_BYTE_ORDER_MARK \
-    "%1 is a script that begins with a byte-order mark (saved as \042UTF-8 with " \
-    "BOM\042), so the system does not see its \042#!\042 line. It must be saved " \
-    "without one."
+#define TEXT_WINDOWS_PROGRAM                                               \
+  "%1 is a Windows program; on Linux it needs a compatibility layer such " \
+  "as Wine or Proton."
+#define TEXT_BYTE_ORDER_MARK                                                    \
+  "%1 is a script that begins with a byte-order mark (saved as \042UTF-8 with " \
+  "BOM\042), so the system does not see its \042#!\042 line. It must be saved " \
+  "without one."
 #define TEXT_OTHER_MACHINE "%1 is a program for %2; this computer runs programs for %3."
-#define TEXT_CANNOT_LOAD \
-    "%1 is a program for %2 that the system cannot load; it may be damaged " \
-    "or incomplete."
+#define TEXT_CANNOT_LOAD                                                   \
+  "%1 is a program for %2 that the system cannot load; it may be damaged " \
+  "or incomplete."
 #define TEXT_NAME_IS_A_FOLDER_NAMED "The name \042%1\042 belongs to a folder, not to a program."
 #define TEXT_NAME_IS_A_FOLDER "The name belongs to a folder, not to a program."
 #define TEXT_BEING_WRITTEN "Another program is writing the file: an update may be in progress."
@@ -84,14 +84,14 @@
 /* A game that ended as it started: %1 the command, %2 how it ended ("exit
  * status 1", "SIGSEGV"), in ASCII. One of the reasons after it follows. */
 #define TEXT_STOPPED_AT_START "\042%1\042 stopped as soon as it started (%2): "
-#define TEXT_REASON_WINDOWS_LINE_ENDINGS \
-    "it is a script saved with Windows line endings, which the system cannot " \
-    "run as it is. It must be saved with Unix line endings."
+#define TEXT_REASON_WINDOWS_LINE_ENDINGS                                     \
+  "it is a script saved with Windows line endings, which the system cannot " \
+  "run as it is. It must be saved with Unix line endings."
 #define TEXT_REASON_LIBRARY_MISSING "the library \042%1\042 that it needs is not installed."
 #define TEXT_REASON_LIBRARIES_MISSING "the libraries %1 that it needs are not installed."
-#define TEXT_REASON_COMMAND_OR_LIBRARY_MISSING \
-    "a command or library that it needs is missing. The details are on " \
-    "standard error."
+#define TEXT_REASON_COMMAND_OR_LIBRARY_MISSING                         \
+  "a command or library that it needs is missing. The details are on " \
+  "standard error."
 #define TEXT_REASON_MAY_NOT_RUN "a program that it starts may not be run."
 #define TEXT_REASON_PROCESSOR "it needs processor instructions that this computer lacks."
 #define TEXT_REASON_CRASHED "it crashed. Its files may be damaged or incomplete."

@@ -3,72 +3,72 @@
 #define TRANSLATION_LANGUAGE "es"
 #define TEXT_START_FAILURE "No se pudo iniciar «%1» desde la carpeta «%2»: "
 #define TEXT_START_FAILURE_UNKNOWN_FOLDER "No se pudo iniciar «%1» desde una carpeta desconocida: "
-#define TEXT_STARTS_ITSELF \
-    "el comando apunta al propio lanzador («%1»), que solo se iniciaría a sí " \
-    "mismo una y otra vez."
+#define TEXT_STARTS_ITSELF                                                       \
+  "el comando apunta al propio lanzador («%1»), que solo se iniciaría a sí " \
+  "mismo una y otra vez."
 #define TEXT_ERROR_2 "El sistema no puede encontrar el archivo especificado."
 #define TEXT_ERROR_3 "El sistema no puede encontrar la ruta especificada."
 #define TEXT_ERROR_5 "Acceso denegado."
-#define TEXT_ERROR_8 \
-    "No hay suficientes recursos de memoria disponibles para procesar este " \
-    "comando."
-#define TEXT_ERROR_32 \
-    "El proceso no tiene acceso al archivo porque está siendo utilizado por " \
-    "otro proceso."
+#define TEXT_ERROR_8                                                       \
+  "No hay suficientes recursos de memoria disponibles para procesar este " \
+  "comando."
+#define TEXT_ERROR_32                                                        \
+  "El proceso no tiene acceso al archivo porque está siendo utilizado por " \
+  "otro proceso."
 #define TEXT_ERROR_87 "El parámetro no es correcto."
 #define TEXT_ERROR_193 "%1 no es un programa que este sistema pueda ejecutar."
 #define TEXT_ERROR_206 "El nombre del archivo o la extensión es demasiado largo."
-#define TEXT_ERROR_LAUNCHER_ITSELF \
-    "%1 es el propio lanzador, que solo se iniciaría a sí mismo una y otra " \
-    "vez (error LAUNCHER_ITSELF)"
+#define TEXT_ERROR_LAUNCHER_ITSELF                                           \
+  "%1 es el propio lanzador, que solo se iniciaría a sí mismo una y otra " \
+  "vez (error LAUNCHER_ITSELF)"
 #define TEXT_THE_FILE_NAMED "El archivo «%1»"
 #define TEXT_THE_FILE "El archivo"
 #define TEXT_THE_INTERPRETER "El intérprete «%1»"
-#define TEXT_SCRIPT_WINDOWS_LINE_ENDINGS \
-    "%1 es un script guardado con finales de línea de Windows: el sistema " \
-    "busca su intérprete «%2» con un retorno de carro al final del nombre. " \
-    "Debe guardarse con finales de línea de Unix."
+#define TEXT_SCRIPT_WINDOWS_LINE_ENDINGS                                      \
+  "%1 es un script guardado con finales de línea de Windows: el sistema "    \
+  "busca su intérprete «%2» con un retorno de carro al final del nombre. " \
+  "Debe guardarse con finales de línea de Unix."
 #define TEXT_INTERPRETER_NOT_INSTALLED \
-    "%1 es un script para el intérprete «%2», que no está instalado."
+  "%1 es un script para el intérprete «%2», que no está instalado."
 #define TEXT_SCRIPT_FOR_INTERPRETER "%1 es un script para el intérprete «%2»."
-#define TEXT_LOADER_NOT_INSTALLED \
-    "%1 es un programa para %2 que necesita el cargador «%3», que no está " \
-    "instalado."
+#define TEXT_LOADER_NOT_INSTALLED                                            \
+  "%1 es un programa para %2 que necesita el cargador «%3», que no está " \
+  "instalado."
 #define TEXT_IS_A_FOLDER "%1 es una carpeta, no un programa."
 #define TEXT_IS_A_NAMED_PIPE "%1 es una tubería con nombre, no un programa."
 #define TEXT_IS_A_DEVICE "%1 es un dispositivo, no un programa."
 #define TEXT_IS_A_SOCKET "%1 es un socket, no un programa."
-#define TEXT_ON_NOEXEC \
-    "%1 está en un sistema de archivos montado con «noexec», donde no se " \
-    "puede ejecutar ningún programa."
+#define TEXT_ON_NOEXEC                                                      \
+  "%1 está en un sistema de archivos montado con «noexec», donde no se " \
+  "puede ejecutar ningún programa."
 #define TEXT_NOT_EXECUTABLE "%1 no tiene permiso para ejecutarse (no está marcado como ejecutable)."
 #define TEXT_EMPTY_FILE "%1 está vacío."
-#define TEXT_WINDOWS_PROGRAM \
-    "%1 es un programa de Windows; en Linux necesita una capa de " \
-    "compatibilidad como Wine o Proton."
-#define TEXT_BYTE_ORDER_MARK \
-    "%1 es un script que empieza con una marca de orden de bytes (guardado " \
-    "como «UTF-8 con BOM»), así que el sistema no ve su línea «#!». Debe " \
-    "guardarse sin ella."
+#define TEXT_WINDOWS_PROGRAM                                     \
+  "%1 es un programa de Windows; en Linux necesita una capa de " \
+  "compatibilidad como Wine o Proton."
+#define TEXT_BYTE_ORDER_MARK                                                   \
+  "%1 es un script que empieza con una marca de orden de bytes (guardado "     \
+  "como «UTF-8 con BOM»), así que el sistema no ve su línea «#!». Debe " \
+  "guardarse sin ella."
 #define TEXT_OTHER_MACHINE "%1 es un programa para %2; este equipo ejecuta programas para %3."
-#define TEXT_CANNOT_LOAD \
-    "%1 es un programa para %2 que el sistema no puede cargar; puede estar " \
-    "dañado o incompleto."
+#define TEXT_CANNOT_LOAD                                                   \
+  "%1 es un programa para %2 que el sistema no puede cargar; puede estar " \
+  "dañado o incompleto."
 #define TEXT_NAME_IS_A_FOLDER_NAMED "El nombre «%1» pertenece a una carpeta, no a un programa."
 #define TEXT_NAME_IS_A_FOLDER "El nombre pertenece a una carpeta, no a un programa."
-#define TEXT_BEING_WRITTEN \
-    "Otro programa está escribiendo el archivo: puede que haya una " \
-    "actualización en curso."
+#define TEXT_BEING_WRITTEN                                          \
+  "Otro programa está escribiendo el archivo: puede que haya una " \
+  "actualización en curso."
 #define TEXT_UNKNOWN_MACHINE "una máquina desconocida (máquina ELF %1)"
 #define TEXT_STOPPED_AT_START "«%1» se detuvo nada más iniciarse (%2): "
-#define TEXT_REASON_WINDOWS_LINE_ENDINGS \
-    "es un script guardado con finales de línea de Windows, que el sistema " \
-    "no puede ejecutar tal cual. Debe guardarse con finales de línea de Unix."
+#define TEXT_REASON_WINDOWS_LINE_ENDINGS                                    \
+  "es un script guardado con finales de línea de Windows, que el sistema " \
+  "no puede ejecutar tal cual. Debe guardarse con finales de línea de Unix."
 #define TEXT_REASON_LIBRARY_MISSING "la biblioteca «%1» que necesita no está instalada."
 #define TEXT_REASON_LIBRARIES_MISSING "las bibliotecas %1 que necesita no están instaladas."
-#define TEXT_REASON_COMMAND_OR_LIBRARY_MISSING \
-    "falta un comando o una biblioteca que necesita. Los detalles están en " \
-    "la salida de error estándar."
+#define TEXT_REASON_COMMAND_OR_LIBRARY_MISSING                              \
+  "falta un comando o una biblioteca que necesita. Los detalles están en " \
+  "la salida de error estándar."
 #define TEXT_REASON_MAY_NOT_RUN "no se permite ejecutar un programa que inicia."
 #define TEXT_REASON_PROCESSOR "necesita instrucciones de procesador que este equipo no tiene."
 #define TEXT_REASON_CRASHED "se bloqueó. Sus archivos pueden estar dañados o incompletos."

@@ -3,7 +3,8 @@
 #define TRANSLATION_LANGUAGE "ja"
 #define TEXT_START_FAILURE "フォルダー「%2」から「%1」を起動できませんでした："
 #define TEXT_START_FAILURE_UNKNOWN_FOLDER "不明なフォルダーから「%1」を起動できませんでした："
-#define TEXT_STARTS_ITSELF "コマンドがランチャー自身（「%1」）を指しているため、自分自身を何度も起動するだけです。"
+#define TEXT_STARTS_ITSELF \
+  "コマンドがランチャー自身（「%1」）を指しているため、自分自身を何度も起動するだけです。"
 #define TEXT_ERROR_2 "指定されたファイルが見つかりません。"
 #define TEXT_ERROR_3 "指定されたパスが見つかりません。"
 #define TEXT_ERROR_5 "アクセスが拒否されました。"
@@ -12,39 +13,54 @@
 #define TEXT_ERROR_87 "パラメーターが間違っています。"
 #define TEXT_ERROR_193 "%1 は、このシステムで実行できるプログラムではありません。"
 #define TEXT_ERROR_206 "ファイル名または拡張子が長すぎます。"
-#define TEXT_ERROR_LAUNCHER_ITSELF "%1 はランチャー自身であり、自分自身を何度も起動するだけです (error LAUNCHER_ITSELF)"
+#define TEXT_ERROR_LAUNCHER_ITSELF \
+  "%1 はランチャー自身であり、自分自身を何度も起動するだけです (error LAUNCHER_ITSELF)"
 #define TEXT_THE_FILE_NAMED "ファイル「%1」"
 #define TEXT_THE_FILE "このファイル"
 #define TEXT_THE_INTERPRETER "インタープリター「%1」"
-#define TEXT_SCRIPT_WINDOWS_LINE_ENDINGS \
-    "%1は Windows の改行で保存されたスクリプトです。システムは名前の末尾に復帰文字の付いたインタープリター「%2」を探します。Unix " \
-    "の改行で保存し直してください。"
-#define TEXT_INTERPRETER_NOT_INSTALLED "%1はインタープリター「%2」用のスクリプトですが、このインタープリターはインストールされていません。"
+#define TEXT_SCRIPT_WINDOWS_LINE_ENDINGS                                                                                                     \
+  "%1は Windows "                                                                                                                           \
+  "の改行で保存されたスクリプトです。システムは名前の末尾に復帰文字の付いたインタープリター「%" \
+  "2」を探します。Unix "                                                                                                              \
+  "の改行で保存し直してください。"
+#define TEXT_INTERPRETER_NOT_INSTALLED \
+  "%1はインタープリター「%"  \
+  "2」用のスクリプトですが、このインタープリターはインストールされていません。"
 #define TEXT_SCRIPT_FOR_INTERPRETER "%1はインタープリター「%2」用のスクリプトです。"
-#define TEXT_LOADER_NOT_INSTALLED "%1は %2 用のプログラムで、ローダー「%3」が必要ですが、インストールされていません。"
+#define TEXT_LOADER_NOT_INSTALLED \
+  "%1は %2 用のプログラムで、ローダー「%3」が必要ですが、インストールされていません。"
 #define TEXT_IS_A_FOLDER "%1はフォルダーで、プログラムではありません。"
 #define TEXT_IS_A_NAMED_PIPE "%1は名前付きパイプで、プログラムではありません。"
 #define TEXT_IS_A_DEVICE "%1はデバイスで、プログラムではありません。"
 #define TEXT_IS_A_SOCKET "%1はソケットで、プログラムではありません。"
-#define TEXT_ON_NOEXEC "%1は「noexec」でマウントされたファイル システム上にあり、そこではプログラムを実行できません。"
+#define TEXT_ON_NOEXEC \
+  "%1は「noexec」でマウントされたファイル システム上にあり、そこではプログラムを実行できません。"
 #define TEXT_NOT_EXECUTABLE "%1には実行の許可がありません (実行可能としてマークされていません)。"
 #define TEXT_EMPTY_FILE "%1は空です。"
-#define TEXT_WINDOWS_PROGRAM "%1は Windows のプログラムです。Linux では Wine や Proton などの互換レイヤーが必要です。"
-#define TEXT_BYTE_ORDER_MARK \
-    "%1はバイト順マークで始まるスクリプト (「BOM 付き UTF-8」で保存) のため、システムが「#!」の行を認識できません。BOM " \
-    "なしで保存し直してください。"
-#define TEXT_OTHER_MACHINE "%1は %2 用のプログラムです。このコンピューターは %3 用のプログラムを実行します。"
-#define TEXT_CANNOT_LOAD "%1は %2 用のプログラムですが、システムが読み込めません。破損しているか不完全な可能性があります。"
+#define TEXT_WINDOWS_PROGRAM \
+  "%1は Windows のプログラムです。Linux では Wine や Proton などの互換レイヤーが必要です。"
+#define TEXT_BYTE_ORDER_MARK                                                                 \
+  "%1はバイト順マークで始まるスクリプト (「BOM 付き UTF-8」で保存) " \
+  "のため、システムが「#!」の行を認識できません。BOM "                 \
+  "なしで保存し直してください。"
+#define TEXT_OTHER_MACHINE \
+  "%1は %2 用のプログラムです。このコンピューターは %3 用のプログラムを実行します。"
+#define TEXT_CANNOT_LOAD \
+  "%1は %2 "            \
+  "用のプログラムですが、システムが読み込めません。破損しているか不完全な可能性があります。"
 #define TEXT_NAME_IS_A_FOLDER_NAMED "名前「%1」はプログラムではなくフォルダーのものです。"
 #define TEXT_NAME_IS_A_FOLDER "この名前はプログラムではなくフォルダーのものです。"
-#define TEXT_BEING_WRITTEN "別のプログラムがこのファイルに書き込んでいます。更新中の可能性があります。"
+#define TEXT_BEING_WRITTEN \
+  "別のプログラムがこのファイルに書き込んでいます。更新中の可能性があります。"
 #define TEXT_UNKNOWN_MACHINE "不明なマシン (ELF マシン %1)"
 #define TEXT_STOPPED_AT_START "「%1」は起動直後に停止しました (%2)："
-#define TEXT_REASON_WINDOWS_LINE_ENDINGS \
-    "Windows の改行で保存されたスクリプトのため、システムがそのままでは実行できません。Unix の改行で保存し直してください。"
+#define TEXT_REASON_WINDOWS_LINE_ENDINGS                                                                                         \
+  "Windows の改行で保存されたスクリプトのため、システムがそのままでは実行できません。Unix " \
+  "の改行で保存し直してください。"
 #define TEXT_REASON_LIBRARY_MISSING "必要なライブラリ「%1」がインストールされていません。"
 #define TEXT_REASON_LIBRARIES_MISSING "必要なライブラリ %1 がインストールされていません。"
-#define TEXT_REASON_COMMAND_OR_LIBRARY_MISSING "必要なコマンドまたはライブラリが見つかりません。詳細は標準エラー出力にあります。"
+#define TEXT_REASON_COMMAND_OR_LIBRARY_MISSING \
+  "必要なコマンドまたはライブラリが見つかりません。詳細は標準エラー出力にあります。"
 #define TEXT_REASON_MAY_NOT_RUN "起動しようとしたプログラムの実行が許可されていません。"
 #define TEXT_REASON_PROCESSOR "このコンピューターにないプロセッサ命令が必要です。"
 #define TEXT_REASON_CRASHED "クラッシュしました。ファイルが破損しているか不完全な可能性があります。"

@@ -3,71 +3,71 @@
 #define TRANSLATION_LANGUAGE "pl"
 #define TEXT_START_FAILURE "Nie można uruchomić „%1” z folderu „%2”: "
 #define TEXT_START_FAILURE_UNKNOWN_FOLDER "Nie można uruchomić „%1” z nieznanego folderu: "
-#define TEXT_STARTS_ITSELF \
-    "polecenie wskazuje sam launcher („%1”), który tylko uruchamiałby sam " \
-    "siebie w kółko."
+#define TEXT_STARTS_ITSELF                                                      \
+  "polecenie wskazuje sam launcher („%1”), który tylko uruchamiałby sam " \
+  "siebie w kółko."
 #define TEXT_ERROR_2 "Nie można odnaleźć określonego pliku."
 #define TEXT_ERROR_3 "Nie można odnaleźć określonej ścieżki."
 #define TEXT_ERROR_5 "Odmowa dostępu."
 #define TEXT_ERROR_8 "Za mało zasobów pamięci, aby przetworzyć to polecenie."
-#define TEXT_ERROR_32 \
-    "Proces nie może uzyskać dostępu do pliku, ponieważ jest on używany " \
-    "przez inny proces."
+#define TEXT_ERROR_32                                                        \
+  "Proces nie może uzyskać dostępu do pliku, ponieważ jest on używany " \
+  "przez inny proces."
 #define TEXT_ERROR_87 "Parametr jest niepoprawny."
 #define TEXT_ERROR_193 "%1 nie jest programem, który ten system może uruchomić."
 #define TEXT_ERROR_206 "Nazwa pliku lub rozszerzenie jest za długie."
-#define TEXT_ERROR_LAUNCHER_ITSELF \
-    "%1 to sam launcher, który tylko uruchamiałby sam siebie w kółko (error " \
-    "LAUNCHER_ITSELF)"
+#define TEXT_ERROR_LAUNCHER_ITSELF                                              \
+  "%1 to sam launcher, który tylko uruchamiałby sam siebie w kółko (error " \
+  "LAUNCHER_ITSELF)"
 #define TEXT_THE_FILE_NAMED "Plik „%1”"
 #define TEXT_THE_FILE "Plik"
 #define TEXT_THE_INTERPRETER "Interpreter „%1”"
-#define TEXT_SCRIPT_WINDOWS_LINE_ENDINGS \
-    "%1 to skrypt zapisany z windowsowymi znakami końca wiersza: system " \
-    "szuka jego interpretera „%2” ze znakiem powrotu karetki na końcu nazwy. " \
-    "Trzeba go zapisać z uniksowymi znakami końca wiersza."
+#define TEXT_SCRIPT_WINDOWS_LINE_ENDINGS                                          \
+  "%1 to skrypt zapisany z windowsowymi znakami końca wiersza: system "          \
+  "szuka jego interpretera „%2” ze znakiem powrotu karetki na końcu nazwy. " \
+  "Trzeba go zapisać z uniksowymi znakami końca wiersza."
 #define TEXT_INTERPRETER_NOT_INSTALLED \
-    "%1 to skrypt dla interpretera „%2”, który nie jest zainstalowany."
+  "%1 to skrypt dla interpretera „%2”, który nie jest zainstalowany."
 #define TEXT_SCRIPT_FOR_INTERPRETER "%1 to skrypt dla interpretera „%2”."
-#define TEXT_LOADER_NOT_INSTALLED \
-    "%1 to program dla %2, który potrzebuje loadera „%3”, a ten nie jest " \
-    "zainstalowany."
+#define TEXT_LOADER_NOT_INSTALLED                                             \
+  "%1 to program dla %2, który potrzebuje loadera „%3”, a ten nie jest " \
+  "zainstalowany."
 #define TEXT_IS_A_FOLDER "%1 to folder, a nie program."
 #define TEXT_IS_A_NAMED_PIPE "%1 to potok nazwany, a nie program."
 #define TEXT_IS_A_DEVICE "%1 to urządzenie, a nie program."
 #define TEXT_IS_A_SOCKET "%1 to gniazdo, a nie program."
-#define TEXT_ON_NOEXEC \
-    "%1 leży w systemie plików zamontowanym z opcją „noexec”, gdzie nie " \
-    "można uruchamiać programów."
-#define TEXT_NOT_EXECUTABLE \
-    "%1 nie ma uprawnienia do uruchamiania (nie jest oznaczony jako " \
-    "wykonywalny)."
+#define TEXT_ON_NOEXEC                                                         \
+  "%1 leży w systemie plików zamontowanym z opcją „noexec”, gdzie nie " \
+  "można uruchamiać programów."
+#define TEXT_NOT_EXECUTABLE                                         \
+  "%1 nie ma uprawnienia do uruchamiania (nie jest oznaczony jako " \
+  "wykonywalny)."
 #define TEXT_EMPTY_FILE "%1 jest pusty."
-#define TEXT_WINDOWS_PROGRAM \
-    "%1 to program dla Windows; w Linuksie potrzebuje warstwy zgodności, " \
-    "takiej jak Wine lub Proton."
-#define TEXT_BYTE_ORDER_MARK \
-    "%1 to skrypt, który zaczyna się od znacznika kolejności bajtów " \
-    "(zapisany jako „UTF-8 z BOM”), więc system nie widzi jego wiersza „#!”. " \
-    "Trzeba go zapisać bez znacznika."
+#define TEXT_WINDOWS_PROGRAM                                              \
+  "%1 to program dla Windows; w Linuksie potrzebuje warstwy zgodności, " \
+  "takiej jak Wine lub Proton."
+#define TEXT_BYTE_ORDER_MARK                                                          \
+  "%1 to skrypt, który zaczyna się od znacznika kolejności bajtów "               \
+  "(zapisany jako „UTF-8 z BOM”), więc system nie widzi jego wiersza „#!”. " \
+  "Trzeba go zapisać bez znacznika."
 #define TEXT_OTHER_MACHINE "%1 to program dla %2; ten komputer uruchamia programy dla %3."
-#define TEXT_CANNOT_LOAD \
-    "%1 to program dla %2, którego system nie może załadować; może być " \
-    "uszkodzony lub niekompletny."
+#define TEXT_CANNOT_LOAD                                                     \
+  "%1 to program dla %2, którego system nie może załadować; może być " \
+  "uszkodzony lub niekompletny."
 #define TEXT_NAME_IS_A_FOLDER_NAMED "Nazwa „%1” należy do folderu, a nie do programu."
 #define TEXT_NAME_IS_A_FOLDER "Nazwa należy do folderu, a nie do programu."
 #define TEXT_BEING_WRITTEN "Inny program zapisuje ten plik: być może trwa aktualizacja."
 #define TEXT_UNKNOWN_MACHINE "nieznana maszyna (maszyna ELF %1)"
 #define TEXT_STOPPED_AT_START "„%1” zakończył działanie zaraz po uruchomieniu (%2): "
-#define TEXT_REASON_WINDOWS_LINE_ENDINGS \
-    "to skrypt zapisany z windowsowymi znakami końca wiersza, którego system " \
-    "nie może uruchomić w tej postaci. Trzeba go zapisać z uniksowymi " \
-    "znakami końca wiersza."
+#define TEXT_REASON_WINDOWS_LINE_ENDINGS                                       \
+  "to skrypt zapisany z windowsowymi znakami końca wiersza, którego system " \
+  "nie może uruchomić w tej postaci. Trzeba go zapisać z uniksowymi "       \
+  "znakami końca wiersza."
 #define TEXT_REASON_LIBRARY_MISSING "brakuje potrzebnej biblioteki „%1”."
 #define TEXT_REASON_LIBRARIES_MISSING "brakuje potrzebnych bibliotek: %1."
-#define TEXT_REASON_COMMAND_OR_LIBRARY_MISSING \
-    "brakuje potrzebnego polecenia lub biblioteki. Szczegóły są w " \
-    "standardowym wyjściu błędów."
+#define TEXT_REASON_COMMAND_OR_LIBRARY_MISSING                       \
+  "brakuje potrzebnego polecenia lub biblioteki. Szczegóły są w " \
+  "standardowym wyjściu błędów."
 #define TEXT_REASON_MAY_NOT_RUN "program, który uruchamia, nie może zostać uruchomiony."
 #define TEXT_REASON_PROCESSOR "potrzebuje instrukcji procesora, których ten komputer nie ma."
 #define TEXT_REASON_CRASHED "uległ awarii. Jego pliki mogą być uszkodzone lub niekompletne."

@@ -12,12 +12,14 @@
 #define TEXT_ERROR_87 "参数错误。"
 #define TEXT_ERROR_193 "%1 不是此系统可以运行的程序。"
 #define TEXT_ERROR_206 "文件名或扩展名太长。"
-#define TEXT_ERROR_LAUNCHER_ITSELF "%1 是启动器本身，它只会一次又一次地启动自己 (error LAUNCHER_ITSELF)"
+#define TEXT_ERROR_LAUNCHER_ITSELF \
+  "%1 是启动器本身，它只会一次又一次地启动自己 (error LAUNCHER_ITSELF)"
 #define TEXT_THE_FILE_NAMED "文件“%1”"
 #define TEXT_THE_FILE "该文件"
 #define TEXT_THE_INTERPRETER "解释器“%1”"
-#define TEXT_SCRIPT_WINDOWS_LINE_ENDINGS \
-    "%1是以 Windows 换行符保存的脚本：系统查找的解释器“%2”名称末尾带有回车符。必须以 Unix 换行符保存。"
+#define TEXT_SCRIPT_WINDOWS_LINE_ENDINGS                                                                                      \
+  "%1是以 Windows 换行符保存的脚本：系统查找的解释器“%2”名称末尾带有回车符。必须以 Unix " \
+  "换行符保存。"
 #define TEXT_INTERPRETER_NOT_INSTALLED "%1是解释器“%2”的脚本，但该解释器未安装。"
 #define TEXT_SCRIPT_FOR_INTERPRETER "%1是解释器“%2”的脚本。"
 #define TEXT_LOADER_NOT_INSTALLED "%1是 %2 的程序，需要加载器“%3”，但它未安装。"
@@ -29,7 +31,9 @@
 #define TEXT_NOT_EXECUTABLE "%1没有运行权限（未标记为可执行）。"
 #define TEXT_EMPTY_FILE "%1是空的。"
 #define TEXT_WINDOWS_PROGRAM "%1是 Windows 程序；在 Linux 上需要 Wine 或 Proton 等兼容层。"
-#define TEXT_BYTE_ORDER_MARK "%1是以字节顺序标记开头的脚本（保存为“带 BOM 的 UTF-8”），因此系统看不到它的“#!”行。必须不带 BOM 保存。"
+#define TEXT_BYTE_ORDER_MARK                                                                                                                 \
+  "%1是以字节顺序标记开头的脚本（保存为“带 BOM 的 UTF-8”），因此系统看不到它的“#!”行。必须不带 " \
+  "BOM 保存。"
 #define TEXT_OTHER_MACHINE "%1是 %2 的程序；这台计算机运行的是 %3 的程序。"
 #define TEXT_CANNOT_LOAD "%1是 %2 的程序，但系统无法加载它；它可能已损坏或不完整。"
 #define TEXT_NAME_IS_A_FOLDER_NAMED "名称“%1”属于文件夹，而不是程序。"
@@ -37,7 +41,8 @@
 #define TEXT_BEING_WRITTEN "另一个程序正在写入该文件：可能正在更新。"
 #define TEXT_UNKNOWN_MACHINE "未知的机器（ELF 机器 %1）"
 #define TEXT_STOPPED_AT_START "“%1”启动后立即停止了（%2）："
-#define TEXT_REASON_WINDOWS_LINE_ENDINGS "它是以 Windows 换行符保存的脚本，系统无法直接运行。必须以 Unix 换行符保存。"
+#define TEXT_REASON_WINDOWS_LINE_ENDINGS \
+  "它是以 Windows 换行符保存的脚本，系统无法直接运行。必须以 Unix 换行符保存。"
 #define TEXT_REASON_LIBRARY_MISSING "它需要的库“%1”未安装。"
 #define TEXT_REASON_LIBRARIES_MISSING "它需要的库 %1 未安装。"
 #define TEXT_REASON_COMMAND_OR_LIBRARY_MISSING "缺少它需要的命令或库。详细信息见标准错误输出。"

@@ -16,8 +16,9 @@
 #define TEXT_THE_FILE_NAMED "檔案「%1」"
 #define TEXT_THE_FILE "該檔案"
 #define TEXT_THE_INTERPRETER "直譯器「%1」"
-#define TEXT_SCRIPT_WINDOWS_LINE_ENDINGS \
-    "%1是以 Windows 換行字元儲存的指令碼：系統尋找的直譯器「%2」名稱結尾帶有歸位字元。必須以 Unix 換行字元儲存。"
+#define TEXT_SCRIPT_WINDOWS_LINE_ENDINGS                                                                                               \
+  "%1是以 Windows 換行字元儲存的指令碼：系統尋找的直譯器「%2」名稱結尾帶有歸位字元。必須以 Unix " \
+  "換行字元儲存。"
 #define TEXT_INTERPRETER_NOT_INSTALLED "%1是直譯器「%2」的指令碼，但該直譯器未安裝。"
 #define TEXT_SCRIPT_FOR_INTERPRETER "%1是直譯器「%2」的指令碼。"
 #define TEXT_LOADER_NOT_INSTALLED "%1是 %2 的程式，需要載入器「%3」，但它未安裝。"
@@ -29,7 +30,9 @@
 #define TEXT_NOT_EXECUTABLE "%1沒有執行權限（未標示為可執行）。"
 #define TEXT_EMPTY_FILE "%1是空的。"
 #define TEXT_WINDOWS_PROGRAM "%1是 Windows 程式；在 Linux 上需要 Wine 或 Proton 等相容層。"
-#define TEXT_BYTE_ORDER_MARK "%1是以位元組順序標記開頭的指令碼（儲存為「含 BOM 的 UTF-8」），因此系統看不到它的「#!」行。必須不含 BOM 儲存。"
+#define TEXT_BYTE_ORDER_MARK                                                   \
+  "%1是以位元組順序標記開頭的指令碼（儲存為「含 BOM 的 " \
+  "UTF-8」），因此系統看不到它的「#!」行。必須不含 BOM 儲存。"
 #define TEXT_OTHER_MACHINE "%1是 %2 的程式；這台電腦執行的是 %3 的程式。"
 #define TEXT_CANNOT_LOAD "%1是 %2 的程式，但系統無法載入它；它可能已損毀或不完整。"
 #define TEXT_NAME_IS_A_FOLDER_NAMED "名稱「%1」屬於資料夾，而不是程式。"
@@ -37,10 +40,12 @@
 #define TEXT_BEING_WRITTEN "另一個程式正在寫入該檔案：可能正在更新。"
 #define TEXT_UNKNOWN_MACHINE "未知的機器（ELF 機器 %1）"
 #define TEXT_STOPPED_AT_START "「%1」啟動後立即停止了（%2）："
-#define TEXT_REASON_WINDOWS_LINE_ENDINGS "它是以 Windows 換行字元儲存的指令碼，系統無法直接執行。必須以 Unix 換行字元儲存。"
+#define TEXT_REASON_WINDOWS_LINE_ENDINGS \
+  "它是以 Windows 換行字元儲存的指令碼，系統無法直接執行。必須以 Unix 換行字元儲存。"
 #define TEXT_REASON_LIBRARY_MISSING "它需要的程式庫「%1」未安裝。"
 #define TEXT_REASON_LIBRARIES_MISSING "它需要的程式庫 %1 未安裝。"
-#define TEXT_REASON_COMMAND_OR_LIBRARY_MISSING "缺少它需要的命令或程式庫。詳細資訊請見標準錯誤輸出。"
+#define TEXT_REASON_COMMAND_OR_LIBRARY_MISSING \
+  "缺少它需要的命令或程式庫。詳細資訊請見標準錯誤輸出。"
 #define TEXT_REASON_MAY_NOT_RUN "它啟動的某個程式不允許執行。"
 #define TEXT_REASON_PROCESSOR "它需要這台電腦沒有的處理器指令。"
 #define TEXT_REASON_CRASHED "它當掉了。它的檔案可能已損毀或不完整。"
