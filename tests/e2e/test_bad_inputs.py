@@ -24,8 +24,8 @@ import tempfile
 import unittest
 from dataclasses import dataclass
 
-from harness.display import (Xvfb, read_text, real_tool_alone, take_box, unread,
-                             unused_display)
+from harness.display import (Xvfb, read_text, real_tool_alone, screenshot, take_box, unread,
+                             unused_display, window_geometry)
 from harness.launcher import (COMMAND_MISSING, EXPECTED, TITLE_MISSING, DialogStandIn,
                               HELPERS, LauncherTestCase, become_subreaper, children, fill,
                               find_built, insert, log_line, read_record, read_translation,
@@ -132,7 +132,8 @@ class Row:
       for none.
     dismiss: the key that dismisses the box under Wine.
     screen: a real dialog tool ('zenity', 'kdialog' or 'xmessage') that
-      shows the box on a 1280 by 1024 display, where it must fit and be read;
+      shows the box on a 1280 by 1024 display, where it must fit and be read
+      ('wine': Wine's own box, read as well as traced);
       `required`: fragments that must be read there as written; `locale`:
       the player's LANG, with no LC_ALL, LC_CTYPE or LC_MESSAGES (without
       it, messages are asked for in C: English); `language`: the language
@@ -393,6 +394,10 @@ ROWS = [
     # from Wine, in German too.
     Row('the box speaks German', game='missing', locale='de_DE.UTF-8', language='de',
         box=('Quorvane', StartFailure(GAME, 2, wine_reasons=(('de', 'Datei nicht gefunden.'),)))),
+    Row('Wine: German, as a player reads it', game='missing', locale='de_DE.UTF-8',
+        language='de', screen='wine', ocr='deu+eng', platforms=('wine',),
+        box=('Quorvane', StartFailure(GAME, 2, wine_reasons=(('de', 'Datei nicht gefunden.'),))),
+        required=('konnte nicht aus dem Ordner', 'Datei nicht gefunden')),
     Row('a game that ends as it starts is told in Russian', game='needs-library', status=127,
         locale='ru_RU.UTF-8', language='ru', platforms=LINUX, box=('Quorvane', LIBRARY_MISSING)),
     # Written for the studio, not for players: English in every language.
@@ -692,7 +697,16 @@ def run_wine(row, folder):
     if row.locale is not None:
         env.update(LANG=row.locale, LC_ALL=row.locale)
     closed = row.closed_output
-    result = SESSION.run(exe, folder.path, env=env, dismiss=row.dismiss, closed_output=closed)
+    screens = []
+
+    def read_screen(window):
+        picture = os.path.join(SCREENS, 'wine-%d.png' % len(os.listdir(SCREENS)))
+        screenshot(SESSION.env['DISPLAY'], window, picture)
+        screens.append((window_geometry(SESSION.env['DISPLAY'], window),
+                        read_text(picture, row.ocr)))
+
+    result = SESSION.run(exe, folder.path, env=env, dismiss=row.dismiss, closed_output=closed,
+                         on_box=read_screen if row.screen == 'wine' else None)
     # With its output closed, Wine's trace of the box texts cannot be read;
     # the boxes are still seen on the display, by their captions.
     boxes = ([(caption, None) for caption in result.captions] if closed
@@ -703,7 +717,7 @@ def run_wine(row, folder):
     # the launcher started is among the processes when it has ended.
     started = SESSION.processes_with_environment('STAND_IN_RECORD=' + folder.record)
     folder.gate.release()
-    return Outcome(result.code, boxes, started=started,
+    return Outcome(result.code, boxes, started=started, screens=screens,
                    details='captions %r, trace:\n%s' % (result.captions, result.trace))
 
 
@@ -737,7 +751,7 @@ class BadInputTest(LauncherTestCase):
         expected_boxes = [(caption, valid_utf8(text))] if row.box else []
         # With a display whose server is gone, zenity is asked (and ends as
         # if its box were closed), but no box can be seen.
-        if row.no_display or row.screen:
+        if row.no_display or (row.screen and not wine):
             expected_boxes = []
         if wine and row.closed_output:
             expected_boxes = [(caption, None) for caption, _ in expected_boxes]
@@ -804,9 +818,10 @@ class BadInputTest(LauncherTestCase):
         self.assertEqual(len(outcome.screens), 1, 'no box appeared')
         (x, y, width, height), seen = outcome.screens[0]
         # xmessage's box must fit even a 1024-pixel-wide screen.
-        screen_width = 1024 if row.screen == 'xmessage' else DISPLAY.width
+        display = SESSION.xvfb if PLATFORM == 'wine' else DISPLAY
+        screen_width = 1024 if row.screen == 'xmessage' else display.width
         self.assertTrue(0 <= x and x + width <= screen_width and 0 <= y and
-                        y + height <= DISPLAY.height,
+                        y + height <= display.height,
                         'the box (%d, %d, %d x %d) does not fit' % (x, y, width, height))
         code = re.search(r'error \d+\)$', text)
         self.assertEqual(unread(seen, text, code.group(0) if code else '', row.required), [], seen)
@@ -822,16 +837,16 @@ def add_rows():
 
 def setUpModule():
     global SESSION, DISPLAY, SCREENS
+    # Pictures of the real boxes, kept in the build for a look afterwards.
+    SCREENS = os.path.join(BUILD, 'screens')
+    shutil.rmtree(SCREENS, ignore_errors=True)
+    os.makedirs(SCREENS)
     if PLATFORM == 'wine':
         SESSION = WineSession(BUILD)
     else:
         become_subreaper()
         DISPLAY = Xvfb()
         HELPERS.add(DISPLAY.process.pid)
-        # Pictures of the real boxes, kept in the build for a look afterwards.
-        SCREENS = os.path.join(BUILD, 'screens')
-        shutil.rmtree(SCREENS, ignore_errors=True)
-        os.makedirs(SCREENS)
 
 
 def tearDownModule():
