@@ -2,8 +2,12 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "StringIds.h"
 #include "platform/linux/Module.h"
+#include "platform/linux/text/Translations.h"
 
 namespace {
 
@@ -68,6 +72,32 @@ TEST(LoadStringTest, AnInnerNulIsCopiedWithTheRest) {
   char buffer[16];
   EXPECT_EQ(LoadStringA(&kModule, 4, buffer, sizeof buffer), 3);
   EXPECT_EQ(std::string(buffer, 4), std::string("x\0y\0", 4));
+}
+
+// Every module has the launcher's own sentences: those for the box in the
+// player's language, the log's in English, whatever the language; cut, as
+// every text is, only between characters.
+TEST(LoadStringTest, TheSentencesComeInTheBoxsLanguageAndTheLogsInEnglish) {
+  // The runner's own settings must not decide the language.
+  const char* kNames[] = {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "HOST_LC_ALL"};
+  std::vector<std::pair<bool, std::string>> saved;
+  for (const char* name : kNames) {
+    const char* value = getenv(name);
+    saved.emplace_back(value != nullptr, value ? value : "");
+    unsetenv(name);
+  }
+  setenv("LANG", "ru_RU.UTF-8", 1);
+  char buffer[256];
+  LoadStringA(&kModule, IDS_START_FAILURE, buffer, sizeof buffer);
+  EXPECT_STREQ(buffer, TranslationOf("ru").texts[0]);
+  LoadStringA(&kModule, IDS_LOG_START_FAILURE, buffer, sizeof buffer);
+  EXPECT_STREQ(buffer, English().texts[0]);
+  // "Не" is four bytes: a buffer of four holds three and the NUL.
+  EXPECT_EQ(LoadStringA(&kModule, IDS_START_FAILURE, buffer, 4), 2);
+  EXPECT_STREQ(buffer, "\xd0\x9d");
+  EXPECT_EQ(LoadStringA(&kModule, IDS_LOG_STARTS_ITSELF + 1, buffer, sizeof buffer), 0);
+  for (size_t i = 0; i < saved.size(); ++i)
+    saved[i].first ? setenv(kNames[i], saved[i].second.c_str(), 1) : unsetenv(kNames[i]);
 }
 
 }  // namespace
