@@ -1,7 +1,10 @@
 """Checks of the build itself, run after the Linux and Windows test builds:
 
 - the Linux string table and the Windows one, read back from the .exe, hold
-  the same texts for every launcher, the product's and the tests';
+  the same studio's texts for every launcher, the product's and the tests';
+  the Windows program has the launcher's sentences in every language, under
+  the language ids Windows asks for;
+- every language has every text, with the English inserts and codes;
 - two clean builds of the same sources, in two folders whose names have
   blanks and characters beyond ASCII, give byte-identical executables for
   every preset that ships one;
@@ -62,21 +65,35 @@ def linux_table(program):
     return table
 
 
-def windows_table(exe):
-    """{id: text bytes, UTF-8} as the executable's string table holds them."""
+def string_blocks(exe):
+    """[(block, language id)] of the executable's string table."""
     listing = subprocess.run(['wrestool', '-l', '--type=6', exe], capture_output=True,
                              text=True, check=True).stdout
+    return [(int(block), int(language)) for block, language in
+            re.findall(r'--name=(\d+) --language=(\d+)', listing)]
+
+
+def string_block(exe, block, language):
+    """{id: text bytes, UTF-8} of one block of sixteen ids in one language."""
+    data = wrestool(exe, '--type=6', '--name=%d' % block, '--language=%d' % language)
+    table, offset, index = {}, 0, 0
+    while offset + 2 <= len(data) and index < 16:
+        length = int.from_bytes(data[offset:offset + 2], 'little')
+        text = data[offset + 2:offset + 2 + 2 * length].decode('utf-16-le', 'surrogatepass')
+        if text:
+            table[(block - 1) * 16 + index] = text.encode('utf-8', 'surrogatepass')
+        offset += 2 + 2 * length
+        index += 1
+    return table
+
+
+def windows_table(exe):
+    """{id: text bytes, UTF-8} of the studio's texts (ids below 16), as the
+    executable's string table holds them."""
     table = {}
-    for block in re.findall(r'--name=(\d+)', listing):
-        data = wrestool(exe, '--type=6', '--name=' + block)
-        offset, index = 0, 0
-        while offset + 2 <= len(data) and index < 16:
-            length = int.from_bytes(data[offset:offset + 2], 'little')
-            text = data[offset + 2:offset + 2 + 2 * length].decode('utf-16-le', 'surrogatepass')
-            if text:
-                table[(int(block) - 1) * 16 + index] = text.encode('utf-8', 'surrogatepass')
-            offset += 2 + 2 * length
-            index += 1
+    for block, language in string_blocks(exe):
+        if block == 1:
+            table.update(string_block(exe, block, language))
     return table
 
 
@@ -95,6 +112,27 @@ class StringTableTest(unittest.TestCase):
                 self.assertEqual(windows_table(os.path.join(WINDOWS, exe)), linux)
                 if dump == 'StringTable':
                     self.assertEqual(linux, {3: b'.\\Quorvane', 4: b'Quorvane'})
+
+    def test_the_windows_program_has_the_sentences_in_every_language(self):
+        # Each language's table under the language ids that Windows asks
+        # for; English, for the log, also under ids of its own.
+        languages = {0x0409: 'en', 0x0804: 'zh_CN', 0x1004: 'zh_CN', 0x0404: 'zh_TW',
+                     0x0C04: 'zh_TW', 0x1404: 'zh_TW', 0x19: 'ru', 0x0A: 'es', 0x16: 'pt_BR',
+                     0x07: 'de', 0x11: 'ja', 0x0C: 'fr', 0x12: 'ko', 0x15: 'pl', 0x1F: 'tr'}
+        exe = os.path.join(WINDOWS, 'QuorvaneLauncher.exe')
+        blocks = string_blocks(exe)
+        self.assertEqual(sorted(language for block, language in blocks if block == 2),
+                         sorted(languages))
+        self.assertEqual([language for block, language in blocks if block == 3], [0x0409])
+        names = ('START_FAILURE', 'START_FAILURE_UNKNOWN_FOLDER', 'STARTS_ITSELF')
+        for language, name in languages.items():
+            with self.subTest(name):
+                texts = read_translation(name)
+                self.assertEqual(string_block(exe, 2, language),
+                                 {16 + i: texts[n].encode() for i, n in enumerate(names)})
+        english = read_translation('en')
+        self.assertEqual(string_block(exe, 3, 0x0409),
+                         {32 + i: english[n].encode() for i, n in enumerate(names)})
 
 
 def copy_sources(where, with_tests=False):
