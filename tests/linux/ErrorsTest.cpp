@@ -38,8 +38,7 @@ TEST(ErrorsTest, EachErrnoOfTheTableBecomesItsWindowsCodeWithItsDescription) {
       first = &earlier;
       break;
     }
-    EXPECT_EQ(Describe(row.code),
-              std::string(English().texts[static_cast<size_t>(first->description)]) + "\r\n")
+    EXPECT_EQ(Describe(row.code), std::string(TextOf(English(), first->description)) + "\r\n")
         << row.code;
   }
   EXPECT_EQ(Win32ErrorFromErrno(0), ERROR_SUCCESS);

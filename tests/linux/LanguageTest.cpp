@@ -71,7 +71,9 @@ TEST(LanguageTest, EveryLanguageHasEverySentenceAndEnglishIsTheFallback) {
   EXPECT_GE(kTranslationCount, 10u);
   for (size_t i = 0; i < kTranslationCount; ++i) {
     EXPECT_EQ(&TranslationOf(kTranslations[i].language), &kTranslations[i]);
-    for (const char* text : kTranslations[i].texts) EXPECT_STRNE(text, "");
+    for (int text = 0; text < static_cast<int>(Text::kCount); ++text)
+      EXPECT_STRNE(TextOf(kTranslations[i], static_cast<Text>(text)), "")
+          << kTranslations[i].language << " " << text;
   }
 }
 

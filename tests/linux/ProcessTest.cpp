@@ -22,7 +22,7 @@ namespace {
 // The description of `code` in the table of errors, before any explanation.
 std::string Described(DWORD code) {
   for (const ErrorRow& row : kErrorTable)
-    if (row.code == code) return English().texts[static_cast<size_t>(row.description)];
+    if (row.code == code) return TextOf(English(), row.description);
   return "(no row for " + std::to_string(code) + ")";
 }
 

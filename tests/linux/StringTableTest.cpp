@@ -89,9 +89,9 @@ TEST(LoadStringTest, TheSentencesComeInTheBoxsLanguageAndTheLogsInEnglish) {
   setenv("LANG", "ru_RU.UTF-8", 1);
   char buffer[256];
   LoadStringA(&kModule, IDS_START_FAILURE, buffer, sizeof buffer);
-  EXPECT_STREQ(buffer, TranslationOf("ru").texts[0]);
+  EXPECT_STREQ(buffer, TextOf(TranslationOf("ru"), Text::kStartFailure));
   LoadStringA(&kModule, IDS_LOG_START_FAILURE, buffer, sizeof buffer);
-  EXPECT_STREQ(buffer, English().texts[0]);
+  EXPECT_STREQ(buffer, TextOf(English(), Text::kStartFailure));
   // "Не" is four bytes: a buffer of four holds three and the NUL.
   EXPECT_EQ(LoadStringA(&kModule, IDS_START_FAILURE, buffer, 4), 2);
   EXPECT_STREQ(buffer, "\xd0\x9d");

@@ -26,7 +26,7 @@ thread_local FailedStart failed_start;
 // lacks.
 const char* Description(DWORD code, const Translation& words) {
   for (const ErrorRow& row : kErrorTable)
-    if (row.code == code) return words.texts[static_cast<size_t>(row.description)];
+    if (row.code == code) return TextOf(words, row.description);
   return nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/linux/text/Translations.h"
 
+#include <cstring>
+
 #include "StringIds.h"
 
 // Each language's header defines the TEXT_ macros; Row.inc makes them an
@@ -40,15 +42,21 @@ const Translation& TranslationOf(std::string_view language) {
 
 const Translation& English() { return kTranslations[0]; }
 
+const char* TextOf(const Translation& translation, Text text) {
+  const char* words = translation.texts;
+  for (int i = 0; i < static_cast<int>(text); ++i) words += strlen(words) + 1;
+  return words;
+}
+
 const char* SentenceText(const Translation& translation, uint32_t id) {
   const uint32_t kSentences = static_cast<uint32_t>(Text::kStartsItself) + 1;
   if (id < IDS_START_FAILURE || id >= IDS_START_FAILURE + kSentences) return nullptr;
-  return translation.texts[id - IDS_START_FAILURE];
+  return TextOf(translation, static_cast<Text>(id - IDS_START_FAILURE));
 }
 
 std::string Words(const Translation& translation, Text text,
                   std::initializer_list<std::string> inserts) {
-  const char* words = translation.texts[static_cast<size_t>(text)];
+  const char* words = TextOf(translation, text);
   std::string filled;
   for (const char* p = words; *p != '\0'; ++p) {
     if (p[0] == '%' && p[1] >= '1' && p[1] <= '9') {

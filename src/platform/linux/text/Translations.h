@@ -65,7 +65,9 @@ enum class Text {
 // One language's texts.
 struct Translation {
   const char* language;  // as a locale names it: "de", "pt_BR", "zh_CN"
-  const char* texts[static_cast<size_t>(Text::kCount)];
+  // Every text, each ended by a NUL, in the order of Text: one block of
+  // constant bytes, which a program that starts its game never touches.
+  const char* texts;
 };
 
 // Every language; English, the fallback, first.
@@ -77,6 +79,9 @@ const Translation& TranslationOf(std::string_view language);
 
 // English, the log's language.
 const Translation& English();
+
+// Text `text` of `translation`.
+const char* TextOf(const Translation& translation, Text text);
 
 // The sentence with string id `id` in `translation`, or nullptr for an id
 // that is no sentence's.
