@@ -404,7 +404,7 @@ ROWS = [
     Row('a missing text is told in English under another language', 'LauncherNoTitle',
         locale='ja_JP.UTF-8', box=('', TITLE_MISSING)),
     Row('zenity: Simplified Chinese, as a player reads it', game='missing', screen='zenity',
-        locale='zh_CN.UTF-8', language='zh_CN', ocr='chi_sim+eng', platforms=LINUX,
+        locale='zh_CN.UTF-8', language='zh_CN', ocr='chi_sim', platforms=LINUX,
         box=('Quorvane', StartFailure(GAME, 2)), required=('无法从文件夹', '系统找不到指定的文件')),
     Row('zenity: Russian, as a player reads it', game='missing', screen='zenity',
         locale='ru_RU.UTF-8', language='ru', ocr='rus+eng', platforms=LINUX,

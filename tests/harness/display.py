@@ -136,10 +136,12 @@ def unread(screen_text, expected, ending, required=()):
     """What of `expected` cannot be read in `screen_text`, as a list of
     problems (empty when all is there). Blanks and case are ignored, as OCR
     places them freely; its few misread words are allowed, but not the
-    `ending` (the error code), nor any of the `required` fragments. Letters
-    that OCR takes for each other in small fixed fonts count as the same."""
+    `ending` (the error code), nor any of the `required` fragments, which may
+    run on over a line's end. Letters that OCR takes for each other in small
+    fixed fonts count as the same, and the bar that it sees at the end of a
+    wrapped line of Chinese is not read."""
     def folded(text):
-        return re.sub(r'\s+', '', text).lower().translate(str.maketrans('m01i', 'noll'))
+        return re.sub(r'[\s|]+', '', text).lower().translate(str.maketrans('m01i', 'noll'))
     flat = folded(screen_text)
     words = [folded(w) for w in re.findall(r'[A-Za-z0-9]{3,30}', expected)]
     missing = [w for w in words if w not in flat]
