@@ -18,9 +18,9 @@
 /* The same sentences in English only, for the line that goes with the box
  * into the log, which reads the same on every computer: each 16 after the
  * one for the box. */
-#define IDS_LOG_SENTENCES 16
 #define IDS_LOG_START_FAILURE 32
 #define IDS_LOG_START_FAILURE_UNKNOWN_FOLDER 33
 #define IDS_LOG_STARTS_ITSELF 34
+#define IDS_LOG_SENTENCES (IDS_LOG_START_FAILURE - IDS_START_FAILURE)
 
 #endif

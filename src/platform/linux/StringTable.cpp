@@ -16,20 +16,17 @@ int LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size) {
   buffer[0] = '\0';
   if (module == nullptr) return 0;
   std::string_view text;
-  bool found = false;
-  for (size_t i = 0; i < module->count && !found; ++i) {
-    const StringEntry& entry = module->entries[i];
-    if (entry.id != id) continue;
-    text = std::string_view(entry.text, entry.length);
-    found = true;
-  }
-  // The launcher's own sentences are in every program, in the language of
-  // the box; only a failure reads them, so a start that succeeds never
-  // works out the language.
-  // The log's are in English only.
-  if (!found) {
+  const StringEntry* end = module->entries + module->count;
+  const StringEntry* entry = module->entries;
+  while (entry != end && entry->id != id) ++entry;
+  if (entry != end) {
+    text = std::string_view(entry->text, entry->length);
+  } else {
+    // The launcher's own sentences are in every program: the box's in its
+    // language, the log's in English. Only a failure reads them, so a start
+    // that succeeds never works out the language.
     const char* sentence = id >= IDS_LOG_START_FAILURE
-                               ? SentenceText(kTranslations[0], id - IDS_LOG_SENTENCES)
+                               ? SentenceText(English(), id - IDS_LOG_SENTENCES)
                                : SentenceText(TranslationOf(BoxLanguage()), id);
     if (sentence == nullptr) return 0;
     text = sentence;

@@ -31,10 +31,6 @@ std::string SignalName(int signal) {
                                  : "signal " + std::to_string(signal);
 }
 
-// A name for a sentence, its bidirectional controls shown, so that it
-// cannot rearrange the rest.
-std::string Shown(const std::string& text) { return WithVisibleBidiControls(text); }
-
 // Milliseconds from now until `deadline`, at least 0.
 int MillisecondsUntil(const timespec& deadline) {
   timespec now;
@@ -154,19 +150,22 @@ std::string DescribeEarlyEnd(const EarlyEnd& end, const Translation& words, bool
   if (exited && code == 0) return "";
   // How it ended stays in ASCII in every language, for support to search.
   std::string how = exited ? "exit status " + std::to_string(code) : SignalName(signal);
-  std::string start = Words(words, Text::kStoppedAtStart, {Shown(end.command), how});
+  // Names go in with their bidirectional controls shown, so that they
+  // cannot rearrange the rest.
+  std::string start =
+      Words(words, Text::kStoppedAtStart, {WithVisibleBidiControls(end.command), how});
   const std::vector<std::string>& missing = end.missing_libraries;
 
   *box = true;
   if (exited && IsScriptWithWindowsLineEndings(end.file))
     return start + Words(words, Text::kReasonWindowsLineEndings);
   if (exited && code == 127 && missing.size() == 1)
-    return start + Words(words, Text::kReasonLibraryMissing, {Shown(missing[0])});
+    return start + Words(words, Text::kReasonLibraryMissing, {WithVisibleBidiControls(missing[0])});
   if (exited && code == 127 && !missing.empty()) {
     std::string names;
     for (const std::string& name : missing)
       names += (names.empty() ? "" : Words(words, Text::kNameSeparator)) +
-               Words(words, Text::kLibraryName, {Shown(name)});
+               Words(words, Text::kLibraryName, {WithVisibleBidiControls(name)});
     return start + Words(words, Text::kReasonLibrariesMissing, {names});
   }
   if (exited && code == 127) return start + Words(words, Text::kReasonCommandOrLibraryMissing);
@@ -178,7 +177,8 @@ std::string DescribeEarlyEnd(const EarlyEnd& end, const Translation& words, bool
   // Games end at once for reasons of their own (handing over to a store
   // client, say), and their codes mean what they like: a line, no box.
   *box = false;
-  return Words(words, Text::kEndedEarly, {Shown(end.command), std::to_string(kWatchSeconds), how});
+  return Words(words, Text::kEndedEarly,
+               {WithVisibleBidiControls(end.command), std::to_string(kWatchSeconds), how});
 }
 
 std::vector<std::string> MissingLibraries(const std::string& file,

@@ -1,7 +1,5 @@
 #include "platform/linux/text/Language.h"
 
-#include <string>
-
 #include "platform/linux/text/Translations.h"
 
 namespace {
