@@ -93,10 +93,40 @@ class WineSession:
         self.env.update(DISPLAY=self.xvfb.display, WINEPREFIX=os.path.join(self.root, 'prefix'),
                         WINEDLLOVERRIDES='mscoree,mshtml=', WINEDEBUG='-all', WINEARCH='win64')
         self.env.pop('WAYLAND_DISPLAY', None)
-        subprocess.run([self.wine, 'wineboot', '-i'], env=self.env, check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
+        self._make_prefix()
         # A persistent wineserver keeps each run quick.
         subprocess.run([self._wineserver(), '-p'], env=self.env, timeout=60)
+
+    def _make_prefix(self, attempts=3):
+        """Makes the session's prefix. Wine's loader has been seen, once in
+        many runs, to crash while it set up a fresh prefix (wineboot's exit
+        status 53, "could not load kernel32.dll"): a try that fails is shown
+        and made again in a new prefix."""
+        for attempt in range(1, attempts + 1):
+            # Into a file, not a pipe: the services that wineboot leaves
+            # running keep its standard error, and would die writing to a
+            # pipe that nobody reads any more.
+            with tempfile.TemporaryFile() as err:
+                code = subprocess.run([self.wine, 'wineboot', '-i'], env=self.env,
+                                      stdout=subprocess.DEVNULL, stderr=err,
+                                      timeout=300).returncode
+                if code == 0:
+                    return
+                err.seek(0)
+                error = err.read().decode('utf-8', 'replace').strip()
+            if attempt == attempts:
+                raise RuntimeError('wineboot failed %d times; the last with exit status %d:\n%s'
+                                   % (attempts, code, error))
+            print('wineboot failed with exit status %d, tried again in a new prefix:\n%s'
+                  % (code, error), file=sys.stderr)
+            self._end_server()
+            shutil.rmtree(self.env['WINEPREFIX'], ignore_errors=True)
+
+    def _end_server(self):
+        """Ends the prefix's wineserver and every Wine process in it, and
+        returns once the server is gone."""
+        subprocess.run([self._wineserver(), '-k'], env=self.env, timeout=60)
+        subprocess.run([self._wineserver(), '-w'], env=self.env, timeout=60)
 
     def _wineserver(self):
         for candidate in (os.path.join(os.path.dirname(self.wine), 'wineserver'),
@@ -108,7 +138,7 @@ class WineSession:
     def close(self):
         if self.xvfb is not None:
             try:
-                subprocess.run([self._wineserver(), '-k'], env=self.env, timeout=60)
+                self._end_server()
             except Exception:
                 pass
             self.xvfb.stop()
