@@ -139,16 +139,29 @@ def unread(screen_text, expected, ending, required=()):
     `ending` (the error code), nor any of the `required` fragments, which may
     run on over a line's end. Letters that OCR takes for each other in small
     fixed fonts count as the same, and the bar that it sees at the end of a
-    wrapped line of Chinese is not read."""
+    wrapped line of Chinese is not read. A required fragment of six letters
+    or more may have one letter misread: where a line wraps moves with the
+    test's folder name, and OCR has read one Chinese letter at a line's end
+    as another (到 as 开); text in another language, or drawn as squares,
+    is still not read."""
     def folded(text):
         return re.sub(r'[\s|]+', '', text).lower().translate(str.maketrans('m01i', 'noll'))
+
+    def found(fragment, misreads):
+        if fragment in flat:
+            return True
+        return misreads > 0 and any(
+            sum(a != b for a, b in zip(fragment, flat[i:i + len(fragment)])) <= misreads
+            for i in range(len(flat) - len(fragment) + 1))
     flat = folded(screen_text)
     words = [folded(w) for w in re.findall(r'[A-Za-z0-9]{3,30}', expected)]
     missing = [w for w in words if w not in flat]
     problems = []
     if len(missing) > max(2, len(words) // 8):
         problems.append('words not read: %r' % missing)
-    for fragment in (ending, *required):
-        if folded(fragment) not in flat:
+    if folded(ending) not in flat:
+        problems.append('%r not read' % ending)
+    for fragment in required:
+        if not found(folded(fragment), 1 if len(folded(fragment)) >= 6 else 0):
             problems.append('%r not read' % fragment)
     return problems
