@@ -40,7 +40,8 @@ import unittest
 import zipfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from harness.launcher import EXPECTED, project_version, read_translation, start_failure
+from harness.launcher import (EXPECTED, kernel_runs_32_bit_programs, project_version,
+                              read_translation, start_failure)
 from harness.resources import version_block, wrestool
 from harness.wine import WineSession
 
@@ -497,8 +498,7 @@ class PackageTest(unittest.TestCase):
     def test_the_installer_installs_starts_the_game_and_uninstalls_without_a_trace(self):
         # makensis writes 32-bit installers, which Wine runs with its 32-bit
         # part only.
-        if not (os.access('/usr/lib/wine/wine', os.X_OK) and subprocess.run(
-                [sys.executable, os.path.join(ROOT, 'scripts', 'runs-32-bit.py')]).returncode == 0):
+        if not (os.access('/usr/lib/wine/wine', os.X_OK) and kernel_runs_32_bit_programs()):
             self.skipTest('this machine does not run 32-bit Windows programs')
         session = WineSession(WINDOWS)
         self.addCleanup(session.close)

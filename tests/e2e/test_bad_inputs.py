@@ -28,7 +28,8 @@ from harness.display import (Xvfb, read_text, real_tool_alone, screenshot, take_
                              unused_display, window_geometry)
 from harness.launcher import (COMMAND_MISSING, EXPECTED, TITLE_MISSING, DialogStandIn,
                               HELPERS, LauncherTestCase, become_subreaper, children, fill,
-                              find_built, insert, log_line, read_record, read_translation,
+                              find_built, insert, kernel_runs_32_bit_programs, log_line,
+                              read_record, read_translation,
                               reap_children, run_detached, shown, start_failure, valid_utf8,
                               values)
 from harness.wine import WineSession
@@ -242,12 +243,16 @@ ROWS = [
                                       'Windows line endings: the system looks for its '
                                       'interpreter "/bin/sh" with a carriage return at the end '
                                       'of the name. It must be saved with Unix line endings.'))),
-    # A 32-bit x86 program: on another machine the system calls it no program.
+    # A 32-bit x86 program: a kernel that runs them looks for its loader; one
+    # built without them, as on another machine, calls it no program.
     Row('game is a 32-bit program whose loader is missing', game='elf32-no-loader',
         platforms=LINUX, machines=('x86_64',),
         box=('Quorvane', StartFailure(GAME, 2, explanation='The file is a program for 32-bit x86 '
                                       'that needs the loader "%s", which is not installed.'
-                                      % MISSING_LOADER))),
+                                      % MISSING_LOADER)
+             if kernel_runs_32_bit_programs() else
+             StartFailure(GAME, 193, explanation='The file is a program for 32-bit x86; this '
+                                                 'computer runs programs for 64-bit x86.'))),
     Row('game is a Windows program', game='windows-program', platforms=LINUX,
         box=('Quorvane', StartFailure(GAME, 193, explanation='The file is a Windows program; on '
                                       'Linux it needs a compatibility layer such as Wine or '

@@ -11,6 +11,7 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -225,6 +226,13 @@ class Gate:
 
 
 # --- Builds and folders -----------------------------------------------------
+
+def kernel_runs_32_bit_programs():
+    """Whether this kernel runs 32-bit x86 programs (an x86-64 kernel may be
+    built without them), asked of scripts/runs-32-bit.py."""
+    script = os.path.join(os.path.dirname(TESTS), 'scripts', 'runs-32-bit.py')
+    return subprocess.run([sys.executable, script]).returncode == 0
+
 
 def find_built(build_dir, name):
     """A program of the build: the launcher at the top, test programs in tests/."""
