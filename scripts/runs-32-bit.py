@@ -7,6 +7,7 @@ import os
 import struct
 import subprocess
 import sys
+import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BASE = 0x08048000
@@ -25,15 +26,20 @@ def program():
 
 
 def main():
-    path = os.path.join(ROOT, 'build', 'runs-32-bit')
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'wb') as f:
-        f.write(program())
-    os.chmod(path, 0o755)
+    # A file of its own for each run, as tests that ask at once would
+    # otherwise write the program while another runs it.
+    folder = os.path.join(ROOT, 'build')
+    os.makedirs(folder, exist_ok=True)
+    descriptor, path = tempfile.mkstemp(prefix='runs-32-bit-', dir=folder)
     try:
+        with os.fdopen(descriptor, 'wb') as f:
+            f.write(program())
+        os.chmod(path, 0o755)
         return 0 if subprocess.run([path], timeout=30).returncode == 0 else 1
     except OSError:
         return 1
+    finally:
+        os.unlink(path)
 
 
 if __name__ == '__main__':
