@@ -86,7 +86,6 @@ typedef PROCESS_INFORMATION* LPPROCESS_INFORMATION;
 
 // Language ids: a primary language and a sublanguage in one number.
 #define MAKELANGID(primary, sub) ((static_cast<DWORD>(sub) << 10) | static_cast<DWORD>(primary))
-#define LANG_NEUTRAL 0x00u
 #define LANG_ENGLISH 0x09u
 #define SUBLANG_ENGLISH_US 0x01u
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "TextInserts.h"
 #include "settings/LaunchSettings.h"
 
 StringTableReader::StringTableReader(const LaunchSettings& settings)
@@ -18,16 +19,5 @@ std::string StringTableReader::Read(uint32_t id) const {
 
 std::string StringTableReader::ReadWithInserts(uint32_t id,
                                                const std::vector<std::string>& inserts) const {
-  std::string text = Read(id);
-  std::string filled;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
-      size_t number = static_cast<size_t>(text[i + 1] - '1');
-      if (number < inserts.size()) filled += inserts[number];
-      ++i;
-    } else {
-      filled += text[i];
-    }
-  }
-  return filled;
+  return WithInserts(Read(id), inserts.data(), inserts.size());
 }

@@ -21,9 +21,8 @@ class StringTableReader {
   // bytes long; empty when the table has no such entry.
   std::string Read(uint32_t id) const;
 
-  // The text of entry `id`, as Read gives it, with each %1 to %9 replaced by
-  // the insert of that number ("" past the last one given). The inserts go
-  // in as they are: one that holds "%2" is not read again.
+  // The text of entry `id`, as Read gives it, with its inserts filled as
+  // WithInserts (TextInserts.h) fills them.
   std::string ReadWithInserts(uint32_t id, const std::vector<std::string>& inserts) const;
 
  private:

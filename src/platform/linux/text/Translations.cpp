@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "StringIds.h"
+#include "TextInserts.h"
 
 // Each language's header defines the TEXT_ macros; Row.inc makes them an
 // entry and forgets them for the next one.
@@ -56,16 +57,5 @@ const char* SentenceText(const Translation& translation, uint32_t id) {
 
 std::string Words(const Translation& translation, Text text,
                   std::initializer_list<std::string> inserts) {
-  const char* words = TextOf(translation, text);
-  std::string filled;
-  for (const char* p = words; *p != '\0'; ++p) {
-    if (p[0] == '%' && p[1] >= '1' && p[1] <= '9') {
-      size_t number = static_cast<size_t>(p[1] - '1');
-      if (number < inserts.size()) filled += inserts.begin()[number];
-      ++p;
-    } else {
-      filled += *p;
-    }
-  }
-  return filled;
+  return WithInserts(TextOf(translation, text), inserts.begin(), inserts.size());
 }

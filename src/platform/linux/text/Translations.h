@@ -87,8 +87,7 @@ const char* TextOf(const Translation& translation, Text text);
 // that is no sentence's.
 const char* SentenceText(const Translation& translation, uint32_t id);
 
-// Text `text` of `translation` with each %1 to %9 replaced by the insert of
-// that number ("" past the last one given), in one pass: an insert that holds
-// "%2" is not read again.
+// Text `text` of `translation` with its inserts filled as WithInserts
+// (TextInserts.h) fills them.
 std::string Words(const Translation& translation, Text text,
                   std::initializer_list<std::string> inserts = {});
