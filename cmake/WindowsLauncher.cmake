@@ -7,17 +7,30 @@ enable_language(RC)
 # Small code: the launcher does little, and size is what a download costs.
 target_compile_options(launcher_core PRIVATE -Os -ffunction-sections -fdata-sections)
 
+# The Windows-only parts: the watcher that tells of a game that ends as it
+# starts, and what it reads of the game's DLLs.
+add_library(windows_platform STATIC
+  src/platform/windows/DllFaults.cpp
+  src/platform/windows/PeImage.cpp
+  src/platform/windows/Watcher.cpp)
+target_include_directories(windows_platform PUBLIC src PRIVATE res)
+target_compile_options(windows_platform PRIVATE -Os -ffunction-sections -fdata-sections)
+
 # add_launcher(NAME [TEXTS FOLDER] [SHARED]); SHARED means nothing here.
+# Entered through main (Main.cpp), which hands over to WinMain unless the
+# program was started as a watcher.
 function(add_launcher name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "SHARED" "TEXTS" "")
   add_executable(${name} WIN32
     ${PROJECT_SOURCE_DIR}/res/launcher.rc
+    ${PROJECT_SOURCE_DIR}/src/platform/windows/Main.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/windows/QuietTerminate.cpp)
   # The resource compiler finds the texts, the version, the icon and the
   # manifest on the include path; a test's own texts come first.
   target_include_directories(${name} PRIVATE
     ${arg_TEXTS} ${PROJECT_SOURCE_DIR}/res ${PROJECT_BINARY_DIR}/res)
-  target_link_libraries(${name} PRIVATE launcher_core)
+  target_link_libraries(${name} PRIVATE launcher_core windows_platform)
+  target_compile_options(${name} PRIVATE -Os)
   # No timestamp in the PE header: the same sources give the same bytes.
   target_link_options(${name} PRIVATE -static -Wl,--gc-sections -Wl,--no-insert-timestamp -s)
   # The resource compiler's own dependency scan misses the icon and the

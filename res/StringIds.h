@@ -9,18 +9,34 @@
 #define IDS_ERROR_TITLE 4
 
 /* The launcher's own sentences, in every language it speaks
- * (translations/). Ids from 16 up: a block of the string table of their own,
- * apart from the studio's two texts. */
+ * (translations/). Ids from 16 up, apart from the studio's two texts. */
 #define IDS_START_FAILURE 16
 #define IDS_START_FAILURE_UNKNOWN_FOLDER 17
 #define IDS_STARTS_ITSELF 18
+/* A game that ended as it started, as the watchers tell it: on Linux and on
+ * Windows alike. */
+#define IDS_STOPPED_AT_START 19
+#define IDS_REASON_LIBRARY_MISSING 20
+#define IDS_REASON_LIBRARIES_MISSING 21
+#define IDS_REASON_PROCESSOR 22
+#define IDS_REASON_CRASHED 23
+#define IDS_ENDED_EARLY 24
+#define IDS_LIBRARY_NAME 25
+#define IDS_NAME_SEPARATOR 26
+#define IDS_REASON_DLL_NOT_FOUND 27
+#define IDS_INSTALL_RUNTIME 28
+#define IDS_REASON_DLL_WRONG_MACHINE 29
+#define IDS_REASON_BAD_IMAGE 30
+#define IDS_REASON_DLL_TOO_OLD 31
+#define IDS_REASON_ENTRY_POINT 32
+#define IDS_LAST_SENTENCE IDS_REASON_ENTRY_POINT
 
 /* The same sentences in English only, for the line that goes with the box
- * into the log, which reads the same on every computer: each 16 after the
+ * into the log, which reads the same on every computer: each 32 after the
  * one for the box. */
-#define IDS_LOG_START_FAILURE 32
-#define IDS_LOG_START_FAILURE_UNKNOWN_FOLDER 33
-#define IDS_LOG_STARTS_ITSELF 34
+#define IDS_LOG_START_FAILURE 48
+#define IDS_LOG_START_FAILURE_UNKNOWN_FOLDER 49
+#define IDS_LOG_STARTS_ITSELF 50
 #define IDS_LOG_SENTENCES (IDS_LOG_START_FAILURE - IDS_START_FAILURE)
 
 #endif

@@ -196,6 +196,10 @@ DWORD GameStarter::StartGame() const {
   // so without this hand-over the game's first window may open behind others.
   // Its result changes nothing.
   AllowSetForegroundWindow(process_info.dwProcessId);
+  // A game that ends as it starts (a DLL missing, say) is told of by a
+  // watcher, since the launcher itself is gone by then. Without one the
+  // game runs as well, so its result changes nothing either.
+  StartWatcher(process_info.hProcess);
   // The launcher never waits for the game, so it has no use for the handles.
   CloseHandle(process_info.hThread);
   CloseHandle(process_info.hProcess);

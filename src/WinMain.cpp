@@ -1,6 +1,7 @@
 // The launcher's entry: load the texts, start the game, and show the one
 // failure that can stop it.
 
+#include "FailureOutput.h"
 #include "GameStarter.h"
 #include "LaunchError.h"
 #include "platform/Platform.h"
@@ -16,11 +17,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     starter.CheckAndStart();
   } catch (LaunchError error) {
     // The starter is gone by now; the caption comes from the entry's record.
-    std::string title = settings.GetErrorTitle();
-    // The log gets the English text first: the box may never be seen.
-    std::string line = (title.empty() ? "" : title + ": ") + error.GetLogText();
-    OutputDebugStringA(line.c_str());
-    MessageBoxA(nullptr, error.GetText().c_str(), title.c_str(), MB_OK | MB_ICONERROR);
+    TellFailure(settings.GetErrorTitle(), error.GetText(), error.GetLogText());
   }
   return 0;
 }

@@ -78,3 +78,15 @@
 #define TEXT_ENDED_EARLY "„%1“ wurde innerhalb von %2 Sekunden nach dem Start beendet (%3)."
 #define TEXT_LIBRARY_NAME "„%1“"
 #define TEXT_NAME_SEPARATOR ", "
+
+#define TEXT_REASON_DLL_NOT_FOUND "Eine benötigte DLL wurde nicht gefunden."
+#define TEXT_INSTALL_RUNTIME " Installieren Sie %1 und starten Sie das Spiel dann erneut."
+#define TEXT_REASON_DLL_WRONG_MACHINE "Die DLL „%1“ ist für %2 gebaut, das Spiel aber für %3."
+#define TEXT_REASON_BAD_IMAGE \
+  "Eine seiner DLLs ist beschädigt oder für eine andere Art von Computer gebaut."
+#define TEXT_REASON_DLL_TOO_OLD                                                                     \
+  "Die DLL „%1“ ist älter, als das Spiel sie braucht: Ihr fehlt eine Funktion, die das Spiel " \
+  "verwendet."
+#define TEXT_REASON_ENTRY_POINT                                                                     \
+  "Eine seiner DLLs ist älter, als das Spiel sie braucht: Ihr fehlt eine Funktion, die das Spiel " \
+  "verwendet."

@@ -104,3 +104,20 @@
  * them. */
 #define TEXT_LIBRARY_NAME "\042%1\042"
 #define TEXT_NAME_SEPARATOR ", "
+
+/* What the Windows watcher tells of a game's DLLs, after STOPPED_AT_START:
+ * a DLL that it did not find among those the game imports; the runtime that
+ * a missing DLL belongs to (%1, a product's name, which stays as it is),
+ * added after the DLL's reason with its own leading blank where the language
+ * puts one between sentences; a DLL (%1) built for another machine (%2)
+ * than the game (%3); and a DLL that lacks a function the game imports,
+ * named (%1) or not. */
+#define TEXT_REASON_DLL_NOT_FOUND "a DLL that it needs was not found."
+#define TEXT_INSTALL_RUNTIME " Install the %1, then start the game again."
+#define TEXT_REASON_DLL_WRONG_MACHINE \
+  "the DLL \042%1\042 is built for %2, but the game is built for %3."
+#define TEXT_REASON_BAD_IMAGE "one of its DLLs is damaged or built for another kind of computer."
+#define TEXT_REASON_DLL_TOO_OLD \
+  "the DLL \042%1\042 is older than the game needs: it lacks a function that the game uses."
+#define TEXT_REASON_ENTRY_POINT \
+  "one of its DLLs is older than the game needs: it lacks a function that the game uses."

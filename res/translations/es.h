@@ -75,3 +75,14 @@
 #define TEXT_ENDED_EARLY "«%1» terminó en los %2 segundos siguientes a su inicio (%3)."
 #define TEXT_LIBRARY_NAME "«%1»"
 #define TEXT_NAME_SEPARATOR ", "
+
+#define TEXT_REASON_DLL_NOT_FOUND "no se encontró una DLL que necesita."
+#define TEXT_INSTALL_RUNTIME " Instale %1 y vuelva a iniciar el juego."
+#define TEXT_REASON_DLL_WRONG_MACHINE \
+  "la DLL «%1» está compilada para %2, pero el juego está compilado para %3."
+#define TEXT_REASON_BAD_IMAGE "una de sus DLL está dañada o compilada para otro tipo de equipo."
+#define TEXT_REASON_DLL_TOO_OLD \
+  "la DLL «%1» es más antigua de lo que el juego necesita: le falta una función que el juego usa."
+#define TEXT_REASON_ENTRY_POINT                                                                     \
+  "una de sus DLL es más antigua de lo que el juego necesita: le falta una función que el juego " \
+  "usa."

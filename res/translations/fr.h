@@ -81,3 +81,16 @@
 #define TEXT_ENDED_EARLY "« %1 » s’est arrêté dans les %2 secondes suivant son démarrage (%3)."
 #define TEXT_LIBRARY_NAME "« %1 »"
 #define TEXT_NAME_SEPARATOR ", "
+
+#define TEXT_REASON_DLL_NOT_FOUND "une DLL dont il a besoin est introuvable."
+#define TEXT_INSTALL_RUNTIME " Installez %1, puis relancez le jeu."
+#define TEXT_REASON_DLL_WRONG_MACHINE \
+  "la DLL « %1 » est compilée pour %2, mais le jeu est compilé pour %3."
+#define TEXT_REASON_BAD_IMAGE \
+  "l’une de ses DLL est endommagée ou compilée pour un autre type d’ordinateur."
+#define TEXT_REASON_DLL_TOO_OLD                                                                        \
+  "la DLL « %1 » est plus ancienne que ce dont le jeu a besoin : il lui manque une fonction que " \
+  "le jeu utilise."
+#define TEXT_REASON_ENTRY_POINT                                                                     \
+  "l’une de ses DLL est plus ancienne que ce dont le jeu a besoin : il lui manque une fonction " \
+  "que le jeu utilise."

@@ -67,3 +67,14 @@
 #define TEXT_ENDED_EARLY "「%1」は起動後 %2 秒以内に終了しました (%3)。"
 #define TEXT_LIBRARY_NAME "「%1」"
 #define TEXT_NAME_SEPARATOR "、"
+
+#define TEXT_REASON_DLL_NOT_FOUND "必要な DLL が見つかりませんでした。"
+#define TEXT_INSTALL_RUNTIME "%1 をインストールしてから、ゲームをもう一度起動してください。"
+#define TEXT_REASON_DLL_WRONG_MACHINE \
+  "DLL「%1」は %2 用にビルドされていますが、ゲームは %3 用です。"
+#define TEXT_REASON_BAD_IMAGE \
+  "DLL のいずれかが破損しているか、別の種類のコンピューター用にビルドされています。"
+#define TEXT_REASON_DLL_TOO_OLD \
+  "DLL「%1」はゲームが必要とするものより古く、ゲームが使う関数がありません。"
+#define TEXT_REASON_ENTRY_POINT \
+  "DLL のいずれかがゲームが必要とするものより古く、ゲームが使う関数がありません。"

@@ -63,3 +63,12 @@
 #define TEXT_ENDED_EARLY "\042%1\042이(가) 시작 후 %2초 안에 종료되었습니다(%3)."
 #define TEXT_LIBRARY_NAME "\042%1\042"
 #define TEXT_NAME_SEPARATOR ", "
+
+#define TEXT_REASON_DLL_NOT_FOUND "필요한 DLL을 찾을 수 없습니다."
+#define TEXT_INSTALL_RUNTIME " 다음을 설치한 뒤 게임을 다시 시작하세요: %1"
+#define TEXT_REASON_DLL_WRONG_MACHINE "DLL \042%1\042: %2용으로 빌드되었지만 게임은 %3용입니다."
+#define TEXT_REASON_BAD_IMAGE "DLL 중 하나가 손상되었거나 다른 종류의 컴퓨터용으로 빌드되었습니다."
+#define TEXT_REASON_DLL_TOO_OLD \
+  "DLL \042%1\042: 게임에 필요한 것보다 오래된 버전이라 게임이 사용하는 함수가 없습니다."
+#define TEXT_REASON_ENTRY_POINT \
+  "DLL 중 하나가 게임에 필요한 것보다 오래된 버전이라 게임이 사용하는 함수가 없습니다."

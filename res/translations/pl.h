@@ -74,3 +74,14 @@
 #define TEXT_ENDED_EARLY "„%1” zakończył działanie w ciągu %2 sekund od uruchomienia (%3)."
 #define TEXT_LIBRARY_NAME "„%1”"
 #define TEXT_NAME_SEPARATOR ", "
+
+#define TEXT_REASON_DLL_NOT_FOUND "nie znaleziono potrzebnej biblioteki DLL."
+#define TEXT_INSTALL_RUNTIME " Zainstaluj %1, a potem uruchom grę ponownie."
+#define TEXT_REASON_DLL_WRONG_MACHINE "biblioteka DLL „%1” jest zbudowana dla %2, a gra dla %3."
+#define TEXT_REASON_BAD_IMAGE \
+  "jedna z bibliotek DLL gry jest uszkodzona lub zbudowana dla innego rodzaju komputera."
+#define TEXT_REASON_DLL_TOO_OLD \
+  "biblioteka DLL „%1” jest starsza, niż wymaga gra: brakuje w niej funkcji, której gra używa."
+#define TEXT_REASON_ENTRY_POINT                                                                   \
+  "jedna z bibliotek DLL gry jest starsza, niż wymaga gra: brakuje w niej funkcji, której gra " \
+  "używa."

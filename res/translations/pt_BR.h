@@ -79,3 +79,14 @@
 #define TEXT_ENDED_EARLY "“%1” terminou em até %2 segundos após iniciar (%3)."
 #define TEXT_LIBRARY_NAME "“%1”"
 #define TEXT_NAME_SEPARATOR ", "
+
+#define TEXT_REASON_DLL_NOT_FOUND "uma DLL de que ele precisa não foi encontrada."
+#define TEXT_INSTALL_RUNTIME " Instale o %1 e inicie o jogo novamente."
+#define TEXT_REASON_DLL_WRONG_MACHINE \
+  "a DLL “%1” foi compilada para %2, mas o jogo foi compilado para %3."
+#define TEXT_REASON_BAD_IMAGE \
+  "uma das DLLs dele está danificada ou foi compilada para outro tipo de computador."
+#define TEXT_REASON_DLL_TOO_OLD \
+  "a DLL “%1” é mais antiga do que o jogo precisa: falta nela uma função que o jogo usa."
+#define TEXT_REASON_ENTRY_POINT \
+  "uma das DLLs dele é mais antiga do que o jogo precisa: falta nela uma função que o jogo usa."

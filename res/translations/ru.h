@@ -69,3 +69,13 @@
 #define TEXT_ENDED_EARLY "Работа «%1» завершилась в течение %2 секунд после запуска (%3)."
 #define TEXT_LIBRARY_NAME "«%1»"
 #define TEXT_NAME_SEPARATOR ", "
+
+#define TEXT_REASON_DLL_NOT_FOUND "не найдена необходимая DLL."
+#define TEXT_INSTALL_RUNTIME " Установите %1 и снова запустите игру."
+#define TEXT_REASON_DLL_WRONG_MACHINE "DLL «%1» собрана для %2, а игра — для %3."
+#define TEXT_REASON_BAD_IMAGE \
+  "одна из DLL игры повреждена или собрана для другого типа компьютеров."
+#define TEXT_REASON_DLL_TOO_OLD \
+  "DLL «%1» старше, чем нужно игре: в ней нет функции, которую игра использует."
+#define TEXT_REASON_ENTRY_POINT \
+  "одна из DLL игры старше, чем нужно игре: в ней нет функции, которую игра использует."

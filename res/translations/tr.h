@@ -69,3 +69,16 @@
 #define TEXT_ENDED_EARLY "\042%1\042, başladıktan sonraki %2 saniye içinde sona erdi (%3)."
 #define TEXT_LIBRARY_NAME "\042%1\042"
 #define TEXT_NAME_SEPARATOR ", "
+
+#define TEXT_REASON_DLL_NOT_FOUND "ihtiyaç duyduğu bir DLL bulunamadı."
+#define TEXT_INSTALL_RUNTIME " %1 paketini yükleyin, ardından oyunu yeniden başlatın."
+#define TEXT_REASON_DLL_WRONG_MACHINE \
+  "\042%1\042 DLL dosyası %2 için derlenmiş, ancak oyun %3 için derlenmiş."
+#define TEXT_REASON_BAD_IMAGE \
+  "DLL dosyalarından biri hasarlı veya başka türde bir bilgisayar için derlenmiş."
+#define TEXT_REASON_DLL_TOO_OLD                                                                         \
+  "\042%1\042 DLL dosyası oyunun ihtiyaç duyduğundan daha eski: oyunun kullandığı bir işlev bu " \
+  "dosyada yok."
+#define TEXT_REASON_ENTRY_POINT                                                                        \
+  "DLL dosyalarından biri oyunun ihtiyaç duyduğundan daha eski: oyunun kullandığı bir işlev o " \
+  "dosyada yok."

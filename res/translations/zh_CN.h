@@ -52,3 +52,10 @@
 #define TEXT_ENDED_EARLY "“%1”在启动后 %2 秒内结束了（%3）。"
 #define TEXT_LIBRARY_NAME "“%1”"
 #define TEXT_NAME_SEPARATOR "、"
+
+#define TEXT_REASON_DLL_NOT_FOUND "找不到它需要的某个 DLL。"
+#define TEXT_INSTALL_RUNTIME "请安装 %1，然后重新启动游戏。"
+#define TEXT_REASON_DLL_WRONG_MACHINE "DLL“%1”是为 %2 构建的，而游戏是为 %3 构建的。"
+#define TEXT_REASON_BAD_IMAGE "它的某个 DLL 已损坏，或是为其他类型的计算机构建的。"
+#define TEXT_REASON_DLL_TOO_OLD "DLL“%1”比游戏需要的版本旧：缺少游戏使用的某个函数。"
+#define TEXT_REASON_ENTRY_POINT "它的某个 DLL 比游戏需要的版本旧：缺少游戏使用的某个函数。"

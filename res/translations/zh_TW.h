@@ -52,3 +52,10 @@
 #define TEXT_ENDED_EARLY "「%1」在啟動後 %2 秒內結束了（%3）。"
 #define TEXT_LIBRARY_NAME "「%1」"
 #define TEXT_NAME_SEPARATOR "、"
+
+#define TEXT_REASON_DLL_NOT_FOUND "找不到它需要的某個 DLL。"
+#define TEXT_INSTALL_RUNTIME "請安裝 %1，然後重新啟動遊戲。"
+#define TEXT_REASON_DLL_WRONG_MACHINE "DLL「%1」是為 %2 建置的，而遊戲是為 %3 建置的。"
+#define TEXT_REASON_BAD_IMAGE "它的某個 DLL 已損毀，或是為其他類型的電腦建置的。"
+#define TEXT_REASON_DLL_TOO_OLD "DLL「%1」比遊戲需要的版本舊：缺少遊戲使用的某個函式。"
+#define TEXT_REASON_ENTRY_POINT "它的某個 DLL 比遊戲需要的版本舊：缺少遊戲使用的某個函式。"

@@ -164,3 +164,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous_instance, LPSTR comman
                    int show_command);
 
 #endif
+
+// The launcher's own platform call, beside the Win32 ones: hands the game
+// `process`, just started, to a watcher that stays a few seconds and tells
+// the player when the game ends as it starts. Returns at once, never waiting
+// for the game or the watcher; FALSE when no watcher could be started. On
+// Linux the watcher is the game's parent and has started it already
+// (CreateProcessA), so there is nothing left to do.
+BOOL StartWatcher(HANDLE process);

@@ -32,12 +32,28 @@ void ResetFake() {
 
 std::map<UINT, std::string> WithSentences(std::map<UINT, std::string> texts) {
 #include "translations/en.h"
-  texts.insert({{IDS_START_FAILURE, TEXT_START_FAILURE},
-                {IDS_START_FAILURE_UNKNOWN_FOLDER, TEXT_START_FAILURE_UNKNOWN_FOLDER},
-                {IDS_STARTS_ITSELF, TEXT_STARTS_ITSELF},
-                {IDS_LOG_START_FAILURE, TEXT_START_FAILURE},
-                {IDS_LOG_START_FAILURE_UNKNOWN_FOLDER, TEXT_START_FAILURE_UNKNOWN_FOLDER},
-                {IDS_LOG_STARTS_ITSELF, TEXT_STARTS_ITSELF}});
+  const std::map<UINT, const char*> kSentences = {
+      {IDS_START_FAILURE, TEXT_START_FAILURE},
+      {IDS_START_FAILURE_UNKNOWN_FOLDER, TEXT_START_FAILURE_UNKNOWN_FOLDER},
+      {IDS_STARTS_ITSELF, TEXT_STARTS_ITSELF},
+      {IDS_STOPPED_AT_START, TEXT_STOPPED_AT_START},
+      {IDS_REASON_LIBRARY_MISSING, TEXT_REASON_LIBRARY_MISSING},
+      {IDS_REASON_LIBRARIES_MISSING, TEXT_REASON_LIBRARIES_MISSING},
+      {IDS_REASON_PROCESSOR, TEXT_REASON_PROCESSOR},
+      {IDS_REASON_CRASHED, TEXT_REASON_CRASHED},
+      {IDS_ENDED_EARLY, TEXT_ENDED_EARLY},
+      {IDS_LIBRARY_NAME, TEXT_LIBRARY_NAME},
+      {IDS_NAME_SEPARATOR, TEXT_NAME_SEPARATOR},
+      {IDS_REASON_DLL_NOT_FOUND, TEXT_REASON_DLL_NOT_FOUND},
+      {IDS_INSTALL_RUNTIME, TEXT_INSTALL_RUNTIME},
+      {IDS_REASON_DLL_WRONG_MACHINE, TEXT_REASON_DLL_WRONG_MACHINE},
+      {IDS_REASON_BAD_IMAGE, TEXT_REASON_BAD_IMAGE},
+      {IDS_REASON_DLL_TOO_OLD, TEXT_REASON_DLL_TOO_OLD},
+      {IDS_REASON_ENTRY_POINT, TEXT_REASON_ENTRY_POINT}};
+  for (const auto& sentence : kSentences) {
+    texts.insert({sentence.first, sentence.second});
+    texts.insert({sentence.first + IDS_LOG_SENTENCES, sentence.second});
+  }
   return texts;
 }
 
@@ -98,6 +114,14 @@ BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line,
 
 BOOL CloseHandle(HANDLE handle) {
   fake.closed_handles.push_back(handle);
+  return TRUE;
+}
+
+BOOL StartWatcher(HANDLE process) {
+  fake.watched.push_back(process);
+  fake.watched_while_open.push_back(std::find(fake.closed_handles.begin(),
+                                              fake.closed_handles.end(),
+                                              process) == fake.closed_handles.end());
   return TRUE;
 }
 

@@ -65,6 +65,8 @@ struct FakeSystem {
   std::vector<CreateProcessCall> processes;
   std::vector<HANDLE> closed_handles;
   std::vector<DWORD> foreground_allowed;  // AllowSetForegroundWindow's process ids
+  std::vector<HANDLE> watched;            // StartWatcher's processes, and whether
+  std::vector<bool> watched_while_open;   // their handle was still open then
   std::vector<MessageBoxCall> boxes;
   std::vector<std::string> debug_output;  // OutputDebugStringA's texts
   std::vector<DWORD> format_languages;    // FormatMessageA's language ids

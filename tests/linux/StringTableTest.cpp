@@ -95,7 +95,14 @@ TEST(LoadStringTest, TheSentencesComeInTheBoxsLanguageAndTheLogsInEnglish) {
   // "Не" is four bytes: a buffer of four holds three and the NUL.
   EXPECT_EQ(LoadStringA(&kModule, IDS_START_FAILURE, buffer, 4), 2);
   EXPECT_STREQ(buffer, "\xd0\x9d");
-  EXPECT_EQ(LoadStringA(&kModule, IDS_LOG_STARTS_ITSELF + 1, buffer, sizeof buffer), 0);
+  // The watchers' sentences too, to the last one, and nothing past it.
+  LoadStringA(&kModule, IDS_REASON_CRASHED, buffer, sizeof buffer);
+  EXPECT_STREQ(buffer, TextOf(TranslationOf("ru"), Text::kReasonCrashed));
+  LoadStringA(&kModule, IDS_LAST_SENTENCE + IDS_LOG_SENTENCES, buffer, sizeof buffer);
+  EXPECT_STREQ(buffer, TextOf(English(), Text::kReasonEntryPoint));
+  EXPECT_EQ(LoadStringA(&kModule, IDS_LAST_SENTENCE + 1, buffer, sizeof buffer), 0);
+  EXPECT_EQ(LoadStringA(&kModule, IDS_LAST_SENTENCE + IDS_LOG_SENTENCES + 1, buffer, sizeof buffer),
+            0);
   for (size_t i = 0; i < saved.size(); ++i)
     saved[i].first ? setenv(kNames[i], saved[i].second.c_str(), 1) : unsetenv(kNames[i]);
 }

@@ -85,6 +85,15 @@ TEST_F(GameStarterTest, PassesNothingButTheCommandAndReleasesWhatItGets) {
   std::vector<HANDLE> closed = Fake().closed_handles;
   std::sort(closed.begin(), closed.end());
   EXPECT_EQ(closed, (std::vector<HANDLE>{FakeProcessHandle(), FakeThreadHandle()}));
+  // The game goes to a watcher while its handle is still open.
+  EXPECT_EQ(Fake().watched, std::vector<HANDLE>{FakeProcessHandle()});
+  EXPECT_EQ(Fake().watched_while_open, std::vector<bool>{true});
+}
+
+TEST_F(GameStarterTest, AGameThatCouldNotBeStartedIsNotWatched) {
+  FailStart(ERROR_FILE_NOT_FOUND, "The system cannot find the file specified.");
+  EXPECT_NE(Run({{3, ".\\Quorvane"}, {4, "Quorvane"}}), "");
+  EXPECT_TRUE(Fake().watched.empty());
 }
 
 // A launcher renamed to the game's name would start itself again and again:

@@ -115,6 +115,9 @@ BOOL CreateProcessA(LPCSTR, LPSTR command_line, LPSECURITY_ATTRIBUTES, LPSECURIT
   return TRUE;
 }
 
+// The watcher started the game (above): it is watched already.
+BOOL StartWatcher(HANDLE) { return TRUE; }
+
 // A process handle here is only the process id; there is nothing to release.
 BOOL CloseHandle(HANDLE) { return TRUE; }
 

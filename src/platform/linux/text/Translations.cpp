@@ -50,9 +50,22 @@ const char* TextOf(const Translation& translation, Text text) {
 }
 
 const char* SentenceText(const Translation& translation, uint32_t id) {
-  const uint32_t kSentences = static_cast<uint32_t>(Text::kStartsItself) + 1;
-  if (id < IDS_START_FAILURE || id >= IDS_START_FAILURE + kSentences) return nullptr;
-  return TextOf(translation, static_cast<Text>(id - IDS_START_FAILURE));
+  // The texts of the string ids from IDS_START_FAILURE, in their order.
+  static constexpr Text kSentences[] = {
+      Text::kStartFailure,         Text::kStartFailureUnknownFolder,
+      Text::kStartsItself,         Text::kStoppedAtStart,
+      Text::kReasonLibraryMissing, Text::kReasonLibrariesMissing,
+      Text::kReasonProcessor,      Text::kReasonCrashed,
+      Text::kEndedEarly,           Text::kLibraryName,
+      Text::kNameSeparator,        Text::kReasonDllNotFound,
+      Text::kInstallRuntime,       Text::kReasonDllWrongMachine,
+      Text::kReasonBadImage,       Text::kReasonDllTooOld,
+      Text::kReasonEntryPoint};
+  static_assert(
+      sizeof kSentences / sizeof kSentences[0] == IDS_LAST_SENTENCE - IDS_START_FAILURE + 1,
+      "every sentence id has its text");
+  if (id < IDS_START_FAILURE || id > IDS_LAST_SENTENCE) return nullptr;
+  return TextOf(translation, kSentences[id - IDS_START_FAILURE]);
 }
 
 std::string Words(const Translation& translation, Text text,

@@ -59,6 +59,12 @@ enum class Text {
   kEndedEarly,
   kLibraryName,
   kNameSeparator,
+  kReasonDllNotFound,
+  kInstallRuntime,
+  kReasonDllWrongMachine,
+  kReasonBadImage,
+  kReasonDllTooOld,
+  kReasonEntryPoint,
   kCount
 };
 

@@ -1,0 +1,116 @@
+#include "platform/windows/DllFaults.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "platform/windows/PeImage.h"
+
+namespace {
+
+// A game's DLLs, their imports followed, at most: no real game comes near.
+constexpr size_t kMaxDlls = 512;
+
+std::string Lower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+bool IsFile(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+std::string FolderOf(const std::string& path) {
+  size_t separator = path.find_last_of("\\/");
+  return separator == std::string::npos ? "." : path.substr(0, separator);
+}
+
+// API sets ("api-ms-win-core-...") are names that the loader maps onto
+// other DLLs, not files.
+bool IsApiSet(const std::string& dll) {
+  std::string name = Lower(dll);
+  return name.compare(0, 4, "api-") == 0 || name.compare(0, 4, "ext-") == 0;
+}
+
+// The machine this program is built for, from its own headers in memory.
+WORD OwnMachine() {
+  auto base = reinterpret_cast<const unsigned char*>(GetModuleHandleA(nullptr));
+  auto dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+  auto nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+  return nt->FileHeader.Machine;
+}
+
+// Where DLL `name` is found outside the game's folder, or "" where nowhere.
+// For a game built for this program's machine the loader itself is asked
+// (it maps the DLL and runs none of its code), so that what it would refuse
+// to load, as a DLL that Wine's overrides turn off, counts as missing. For
+// another machine's game, the search path is.
+std::string FindOutside(const std::string& name, WORD machine, const std::string& current_folder) {
+  char path[MAX_PATH * 4];
+  if (machine == OwnMachine()) {
+    HMODULE module = LoadLibraryExA(name.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+    if (module != nullptr) {
+      DWORD length = GetModuleFileNameA(module, path, sizeof path);
+      FreeLibrary(module);
+      return length != 0 && length < sizeof path ? std::string(path, length) : name;
+    }
+  } else {
+    DWORD length = SearchPathA(nullptr, name.c_str(), nullptr, sizeof path, path, nullptr);
+    if (length != 0 && length < sizeof path) return std::string(path, length);
+  }
+  // The game's current folder, which the watcher has left.
+  std::string there = current_folder + "\\" + name;
+  return !current_folder.empty() && IsFile(there) ? there : "";
+}
+
+}  // namespace
+
+void FindDllFaults(const std::string& game, const std::string& current_folder, GameExit* exit) {
+  PeImage image;
+  if (game.empty() || !image.Read(game)) return;
+  WORD machine = image.GetMachine();
+  exit->game_machine = PeMachineName(machine);
+  exit->game_is_64_bit = machine == IMAGE_FILE_MACHINE_AMD64 || machine == IMAGE_FILE_MACHINE_ARM64;
+  std::string folder = FolderOf(game);
+
+  std::vector<std::string> seen;  // DLL names, in lower case
+  std::vector<PeImage> pending = {image};
+  while (!pending.empty() && seen.size() < kMaxDlls) {
+    PeImage importer = pending.back();
+    pending.pop_back();
+    for (const PeImport& import : importer.GetImports()) {
+      std::string key = Lower(import.dll);
+      bool known = false;
+      for (const std::string& name : seen) known = known || name == key;
+      if (known || IsApiSet(key) || seen.size() >= kMaxDlls) continue;
+      seen.push_back(key);
+
+      std::string path = folder + "\\" + import.dll;
+      bool own = IsFile(path);
+      if (!own) path = FindOutside(import.dll, machine, current_folder);
+      if (path.empty()) {
+        exit->missing_dlls.push_back(import.dll);
+        continue;
+      }
+      PeImage dll;
+      if (!dll.Read(path)) continue;
+      if (dll.GetMachine() != machine) {
+        if (own && exit->foreign_dll.empty()) {
+          exit->foreign_dll = import.dll;
+          exit->foreign_machine = PeMachineName(dll.GetMachine());
+        }
+        continue;
+      }
+      for (const std::string& function : import.functions) {
+        if (dll.Exports(function)) continue;
+        if (exit->outdated_dll.empty()) exit->outdated_dll = import.dll;
+        break;
+      }
+      // The game's own DLLs bring their imports; the system's are the
+      // system's affair.
+      if (own) pending.push_back(dll);
+    }
+  }
+}

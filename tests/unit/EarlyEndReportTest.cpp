@@ -1,0 +1,224 @@
+#include "EarlyEndReport.h"
+
+#include <gtest/gtest.h>
+
+#include "FakeSystem.h"
+#include "StringIds.h"
+
+namespace {
+
+class EarlyEndReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetFake();
+    module_.strings = WithSentences({{3, ".\\Quorvane"}, {4, "Quorvane"}});
+  }
+
+  // Tells of `exit` and returns the one line, or "" when none was written.
+  std::string Tell(const GameExit& exit) {
+    LaunchSettings settings(&module_);
+    settings.Load();
+    EarlyEndReport(settings).Tell(exit);
+    EXPECT_LE(Fake().debug_output.size(), 1u);
+    return Fake().debug_output.empty() ? "" : Fake().debug_output[0];
+  }
+
+  static GameExit Exit(DWORD code) {
+    GameExit exit;
+    exit.code = code;
+    return exit;
+  }
+
+  Module module_;
+};
+
+constexpr char kStopped[] = "Quorvane: \".\\Quorvane\" stopped as soon as it started (";
+
+TEST_F(EarlyEndReportTest, EachExitCodeIsToldWithItsNameAndOnlyTheFailuresGetABox) {
+  struct Case {
+    DWORD code;
+    const char* line;  // after "Quorvane: "
+    bool box;
+  } cases[] = {
+      {0xC0000005u,
+       "\".\\Quorvane\" stopped as soon as it started (0xC0000005 STATUS_ACCESS_VIOLATION): it "
+       "crashed. Its files may be damaged or incomplete.",
+       true},
+      {0xC0000409u,
+       "\".\\Quorvane\" stopped as soon as it started (0xC0000409 STATUS_STACK_BUFFER_OVERRUN): "
+       "it crashed. Its files may be damaged or incomplete.",
+       true},
+      {0xC0000374u,
+       "\".\\Quorvane\" stopped as soon as it started (0xC0000374 STATUS_HEAP_CORRUPTION): it "
+       "crashed. Its files may be damaged or incomplete.",
+       true},
+      {0xC00000FDu,
+       "\".\\Quorvane\" stopped as soon as it started (0xC00000FD STATUS_STACK_OVERFLOW): it "
+       "crashed. Its files may be damaged or incomplete.",
+       true},
+      {0xC000001Du,
+       "\".\\Quorvane\" stopped as soon as it started (0xC000001D STATUS_ILLEGAL_INSTRUCTION): it "
+       "needs processor instructions that this computer lacks.",
+       true},
+      {0xC0000135u,
+       "\".\\Quorvane\" stopped as soon as it started (0xC0000135 STATUS_DLL_NOT_FOUND): a DLL "
+       "that it needs was not found.",
+       true},
+      {0xC000007Bu,
+       "\".\\Quorvane\" stopped as soon as it started (0xC000007B STATUS_INVALID_IMAGE_FORMAT): "
+       "one of its DLLs is damaged or built for another kind of computer.",
+       true},
+      {0xC0000139u,
+       "\".\\Quorvane\" stopped as soon as it started (0xC0000139 STATUS_ENTRYPOINT_NOT_FOUND): "
+       "one of its DLLs is older than the game needs: it lacks a function that the game uses.",
+       true},
+      // Games end at once for reasons of their own: a line, no box.
+      {1, "\".\\Quorvane\" ended within 10 seconds of its start (exit code 1).", false},
+      {0xC000013Au, "\".\\Quorvane\" ended within 10 seconds of its start (exit code 0xC000013A).",
+       false},
+  };
+  for (const Case& c : cases) {
+    ResetFake();
+    EXPECT_EQ(Tell(Exit(c.code)), std::string("Quorvane: ") + c.line);
+    ASSERT_EQ(Fake().boxes.size(), c.box ? 1u : 0u) << c.code;
+    if (!c.box) continue;
+    const MessageBoxCall& box = Fake().boxes[0];
+    EXPECT_EQ(box.text, c.line);
+    EXPECT_EQ(box.caption, "Quorvane");
+    EXPECT_EQ(box.owner, nullptr);
+    EXPECT_EQ(box.type, MB_OK | MB_ICONERROR);
+  }
+  // A game that ended well is no failure.
+  ResetFake();
+  EXPECT_EQ(Tell(Exit(0)), "");
+  EXPECT_TRUE(Fake().boxes.empty());
+}
+
+TEST_F(EarlyEndReportTest, MissingDllsAreNamedWithTheRuntimeToInstallOnce) {
+  struct Case {
+    std::vector<std::string> missing;
+    bool x64;
+    const char* reason;
+  } cases[] = {
+      {{"quorvane_engine.dll"},
+       true,
+       "the library \"quorvane_engine.dll\" that it needs is not installed."},
+      {{"VCRUNTIME140.dll", "MSVCP140.dll", "quorvane_engine.dll"},
+       true,
+       "the libraries \"VCRUNTIME140.dll\", \"MSVCP140.dll\", \"quorvane_engine.dll\" that it "
+       "needs are not installed. Install the Microsoft Visual C++ Redistributable (x64), then "
+       "start the game again."},
+      {{"vcruntime140_1.dll"},
+       false,
+       "the library \"vcruntime140_1.dll\" that it needs is not installed. Install the "
+       "Microsoft Visual C++ Redistributable (x86), then start the game again."},
+      {{"d3dx9_43.dll", "msvcr120.dll"},
+       true,
+       "the libraries \"d3dx9_43.dll\", \"msvcr120.dll\" that it needs are not installed. "
+       "Install the DirectX End-User Runtime, then start the game again. Install the Microsoft "
+       "Visual C++ 2013 Redistributable (x64), then start the game again."},
+  };
+  for (const Case& c : cases) {
+    ResetFake();
+    GameExit exit = Exit(0xC0000135u);
+    exit.missing_dlls = c.missing;
+    exit.game_is_64_bit = c.x64;
+    EXPECT_EQ(Tell(exit), std::string(kStopped) + "0xC0000135 STATUS_DLL_NOT_FOUND): " + c.reason);
+  }
+}
+
+TEST_F(EarlyEndReportTest, TheDllThatIsForAnotherMachineOrTooOldIsNamed) {
+  GameExit foreign = Exit(0xC000007Bu);
+  foreign.foreign_dll = "quorvane_engine.dll";
+  foreign.foreign_machine = "32-bit x86";
+  foreign.game_machine = "64-bit x86";
+  const std::string kForeign =
+      "the DLL \"quorvane_engine.dll\" is built for 32-bit x86, but the game is built for 64-bit "
+      "x86.";
+  EXPECT_EQ(Tell(foreign),
+            std::string(kStopped) + "0xC000007B STATUS_INVALID_IMAGE_FORMAT): " + kForeign);
+  // Wine passes over such a DLL and reports it as not found.
+  ResetFake();
+  foreign.code = 0xC0000135u;
+  EXPECT_EQ(Tell(foreign), std::string(kStopped) + "0xC0000135 STATUS_DLL_NOT_FOUND): " + kForeign);
+
+  ResetFake();
+  GameExit outdated = Exit(0xC0000139u);
+  outdated.outdated_dll = "quorvane_engine.dll";
+  EXPECT_EQ(Tell(outdated), std::string(kStopped) +
+                                "0xC0000139 STATUS_ENTRYPOINT_NOT_FOUND): the DLL "
+                                "\"quorvane_engine.dll\" is older than the game needs: it lacks a "
+                                "function that the game uses.");
+}
+
+TEST_F(EarlyEndReportTest, TheRuntimesThatPlayersInstallAreKnownByTheirDlls) {
+  struct Case {
+    const char* dll;
+    bool x64;
+    const char* runtime;
+  } cases[] = {
+      {"vcruntime140.dll", true, "Microsoft Visual C++ Redistributable (x64)"},
+      {"VCRUNTIME140_1.DLL", true, "Microsoft Visual C++ Redistributable (x64)"},
+      {"msvcp140_atomic_wait.dll", false, "Microsoft Visual C++ Redistributable (x86)"},
+      {"concrt140.dll", true, "Microsoft Visual C++ Redistributable (x64)"},
+      {"vcomp140.dll", true, "Microsoft Visual C++ Redistributable (x64)"},
+      {"msvcr120.dll", false, "Microsoft Visual C++ 2013 Redistributable (x86)"},
+      {"msvcp110.dll", true, "Microsoft Visual C++ 2012 Redistributable (x64)"},
+      {"msvcr100.dll", true, "Microsoft Visual C++ 2010 Redistributable (x64)"},
+      {"msvcr90.dll", true, "Microsoft Visual C++ 2008 Redistributable (x64)"},
+      {"msvcp80.dll", false, "Microsoft Visual C++ 2005 Redistributable (x86)"},
+      {"d3dx9_43.dll", true, "DirectX End-User Runtime"},
+      {"D3DX11_43.dll", true, "DirectX End-User Runtime"},
+      {"d3dcompiler_43.dll", true, "DirectX End-User Runtime"},
+      {"xinput1_3.dll", true, "DirectX End-User Runtime"},
+      {"xaudio2_7.dll", true, "DirectX End-User Runtime"},
+      // What Windows itself carries, and the studio's own.
+      {"msvcrt.dll", true, ""},
+      {"d3dcompiler_47.dll", true, ""},
+      {"xinput1_4.dll", true, ""},
+      {"xaudio2_9.dll", true, ""},
+      {"vcruntime.dll", true, ""},
+      {"quorvane_engine.dll", true, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RuntimeOfDll(c.dll, c.x64), c.runtime) << c.dll;
+}
+
+// Where Windows' loader has shown its own box, the watcher adds one only
+// when it knows more than that box said: the runtime to install, or which
+// DLL is for another machine. Wine and Proton show nothing, so every
+// failure gets the watcher's box there; a crash always does.
+TEST_F(EarlyEndReportTest, OneBoxAFailureWhereTheSystemHasShownItsOwn) {
+  struct Case {
+    DWORD code;
+    std::vector<std::string> missing;
+    std::string foreign;
+    std::string outdated;
+    bool system_boxes;
+    bool box;
+  } cases[] = {
+      {0xC0000135u, {"quorvane_engine.dll"}, "", "", true, false},
+      {0xC0000135u, {"quorvane_engine.dll"}, "", "", false, true},
+      {0xC0000135u, {"quorvane_engine.dll", "vcruntime140.dll"}, "", "", true, true},
+      {0xC0000135u, {}, "", "", true, false},
+      {0xC000007Bu, {}, "", "", true, false},
+      {0xC000007Bu, {}, "quorvane_engine.dll", "", true, true},
+      {0xC0000139u, {}, "", "quorvane_engine.dll", true, false},
+      {0xC0000139u, {}, "", "quorvane_engine.dll", false, true},
+      {0xC0000005u, {}, "", "", true, true},
+      {0xC000001Du, {}, "", "", true, true},
+  };
+  for (const Case& c : cases) {
+    ResetFake();
+    GameExit exit = Exit(c.code);
+    exit.missing_dlls = c.missing;
+    exit.foreign_dll = c.foreign;
+    exit.outdated_dll = c.outdated;
+    exit.system_shows_loader_boxes = c.system_boxes;
+    // The line is written whether or not a box follows.
+    EXPECT_NE(Tell(exit), "");
+    EXPECT_EQ(Fake().boxes.size(), c.box ? 1u : 0u)
+        << std::hex << c.code << " " << c.system_boxes << " " << c.missing.size();
+  }
+}
+
+}  // namespace
