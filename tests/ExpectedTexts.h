@@ -38,5 +38,10 @@ constexpr char kEarlyEndWindowsLineEndings[] =
     "must be saved with Unix line endings.";
 constexpr char kEarlyEndProcessor[] = "it needs processor instructions that this computer lacks.";
 constexpr char kEarlyEndCrash[] = "it crashed. Its files may be damaged or incomplete.";
+// On Windows, what the watcher adds of a game's DLLs: the runtime to
+// install, and a DLL built for another machine than the game.
+constexpr char kEarlyEndInstallRuntime[] = " Install the %RUNTIME%, then start the game again.";
+constexpr char kEarlyEndWrongMachine[] =
+    "the DLL \"%LIBRARY%\" is built for %MACHINE%, but the game is built for %GAME_MACHINE%.";
 // Any other end gets no box, only this line on standard error.
 constexpr char kEarlyEndNoBox[] = "\"%COMMAND%\" ended within 10 seconds of its start (%HOW%).";

@@ -8,9 +8,11 @@
  * and "sigign" (the signal masks from /proc). Texts are UTF-8 on both
  * systems.
  *
- * At its end, STAND_IN_EXIT gives its exit status (0 without it), and on
- * Linux STAND_IN_SIGNAL a signal that it raises instead, so that a test can
- * have it end the way a broken game does. */
+ * At its end, STAND_IN_EXIT gives its exit status (0 without it), on Linux
+ * STAND_IN_SIGNAL a signal that it raises instead, and on Windows
+ * STAND_IN_CRASH "ud2" (an instruction that no processor has) or "null" (a
+ * write through a null pointer), so that a test can have it end the way a
+ * broken game does. */
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -113,7 +115,14 @@ int main(int argc, char** argv) {
   snprintf(partial, sizeof partial, "%s.finished", path);
   f = fopen(partial, "wb");
   if (f != NULL) fclose(f);
-#ifndef _WIN32
+#ifdef _WIN32
+  const char* crash = getenv("STAND_IN_CRASH");
+  if (crash != NULL && strcmp(crash, "ud2") == 0) __asm__ volatile("ud2");
+  /* Volatile, pointer and write, so that the compiler keeps the write
+   * through null as it stands. */
+  volatile int* volatile nowhere = NULL;
+  if (crash != NULL && strcmp(crash, "null") == 0) *nowhere = 1;
+#else
   const char* raised = getenv("STAND_IN_SIGNAL");
   if (raised != NULL && *raised != '\0') {
     signal(atoi(raised), SIG_DFL);

@@ -64,10 +64,18 @@ def box_texts(trace):
             re.findall(r'trace:msgbox:MSGBOX_OnInit L"(.*)"$', trace, re.M)]
 
 
+def log_lines(trace):
+    """Every line that the programs passed to OutputDebugStringA, as the
+    trace shows it (bytes beyond ASCII as \\xNN)."""
+    return [decode_trace_string(m) for m in
+            re.findall(r'debugstr:OutputDebugStringA "(.*)"$', trace, re.M)]
+
+
 class RunResult:
     def __init__(self, code, texts, captions, trace, keys_lost):
         self.code = code            # exit code, None when it had to be killed
         self.texts = texts          # the text of each box, from the trace
+        self.log_lines = log_lines(trace)  # what went to OutputDebugStringA
         self.captions = captions    # the caption of each box that was dismissed
         self.trace = trace
         self.keys_lost = keys_lost  # boxes that had to be dismissed with OK
@@ -94,6 +102,12 @@ class WineSession:
                         WINEDLLOVERRIDES='mscoree,mshtml=', WINEDEBUG='-all', WINEARCH='win64')
         self.env.pop('WAYLAND_DISPLAY', None)
         self._make_prefix()
+        # A game that crashes ends at once, as on Windows, and does not wait
+        # behind Wine's crash dialog.
+        subprocess.run([self.wine, 'reg', 'add', r'HKCU\Software\Wine\WineDbg', '/v',
+                        'ShowCrashDialog', '/t', 'REG_DWORD', '/d', '0', '/f'], env=self.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120,
+                       check=True)
         # A persistent wineserver keeps each run quick.
         subprocess.run([self._wineserver(), '-p'], env=self.env, timeout=60)
 
@@ -191,17 +205,22 @@ class WineSession:
         return False
 
     def run(self, exe, folder, args=(), env=None, dismiss='Return', timeout=60,
-            closed_output=False, on_box=None):
+            closed_output=False, on_box=None, until_gone=None, on_exit=None):
         """Runs `exe` (a path inside `folder`) with `folder` as its current
         folder. Each box that appears is dismissed with the key `dismiss`;
         should it stay a few seconds more, its OK button is pressed. With
         `closed_output` the program starts with standard output and error
         closed, and the trace (so the texts) is not seen. `on_box`, when
         given, is called with each box's window before it is dismissed.
-        Returns a RunResult."""
+        With `until_gone`, an environment entry ("NAME=value") of the run's,
+        the run goes on after the program has ended until no process holds
+        that entry any more: the launcher's watcher and the game it started
+        have ended too, and their boxes are seen; `on_exit`, when given, is
+        called once the program itself has ended. Returns a RunResult, whose
+        code is the program's own."""
         run_env = dict(self.env)
         run_env.update(env or {})
-        run_env['WINEDEBUG'] = '-all,+msgbox'
+        run_env['WINEDEBUG'] = '-all,+msgbox,+debugstr'
         window_class = os.path.basename(exe).lower()
         captions = {}  # window id: caption, in the order the boxes appeared
         last_dismissed = {}
@@ -214,7 +233,19 @@ class WineSession:
             process = subprocess.Popen(command, cwd=folder, env=run_env,
                                        stdin=subprocess.DEVNULL, stdout=out, stderr=err)
             deadline = time.monotonic() + timeout
-            while process.poll() is None and time.monotonic() < deadline:
+
+            exited = False
+
+            def running():
+                nonlocal exited
+                if process.poll() is None:
+                    return True
+                if not exited and on_exit is not None:
+                    on_exit()
+                exited = True
+                return until_gone is not None and bool(self.processes_with_environment(until_gone))
+
+            while running() and time.monotonic() < deadline:
                 for window, name in self._boxes(window_class).items():
                     captions.setdefault(window, name)
                     # A key is sent once the box has set itself up, which its

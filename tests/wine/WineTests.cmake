@@ -6,3 +6,42 @@ python_test(wine_bad_inputs e2e/test_bad_inputs.py
 
 # Presses OK on a box whose keys Wine did not deliver.
 add_executable(PressOk wine/PressOk.c)
+
+# Stand-in games that cannot start on Windows: each imports a DLL that is not
+# there, the studio's own (quorvane_engine.dll) or the Visual C++ runtime's
+# (vcruntime140.dll, which Wine has and a test turns off), through an import
+# library made by dlltool, as a game linked against the real DLL has.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(dll_machine i386:x86-64)
+  set(other_machine i686)
+else()
+  set(dll_machine i386)
+  set(other_machine x86_64)
+endif()
+find_program(DLLTOOL ${MINGW_ARCH}-w64-mingw32-dlltool REQUIRED)
+foreach(dll quorvane_engine vcruntime140)
+  set(def ${CMAKE_CURRENT_BINARY_DIR}/${dll}.def)
+  file(WRITE ${def} "LIBRARY ${dll}.dll\nEXPORTS\nStandInLibraryPresent\n")
+  add_custom_command(OUTPUT lib${dll}.a
+    COMMAND ${DLLTOOL} -m ${dll_machine} -d ${def} -l lib${dll}.a DEPENDS ${def})
+  add_custom_target(${dll}_imports DEPENDS lib${dll}.a)
+  string(MAKE_C_IDENTIFIER "StandInGameWith_${dll}" game)
+  add_executable(${game} game/StandInGame.c)
+  target_compile_definitions(${game} PRIVATE STAND_IN_LIBRARY)
+  target_link_libraries(${game} PRIVATE shell32 ${CMAKE_CURRENT_BINARY_DIR}/lib${dll}.a)
+  target_link_options(${game} PRIVATE -mwindows)
+  add_dependencies(${game} ${dll}_imports)
+endforeach()
+
+# The studio's DLL, built for the other machine (32-bit beside a 64-bit
+# game, and the reverse), by the other MinGW-w64 compiler where it is
+# installed; the test that needs it says when it is not.
+find_program(OTHER_MACHINE_CC ${other_machine}-w64-mingw32-gcc)
+if(OTHER_MACHINE_CC)
+  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/other-machine)
+  add_custom_command(OUTPUT other-machine/quorvane_engine.dll
+    COMMAND ${OTHER_MACHINE_CC} -shared -s -o other-machine/quorvane_engine.dll
+      ${CMAKE_CURRENT_SOURCE_DIR}/game/StandInLibrary.c
+    DEPENDS game/StandInLibrary.c)
+  add_custom_target(other_machine_dll ALL DEPENDS other-machine/quorvane_engine.dll)
+endif()

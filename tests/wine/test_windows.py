@@ -11,8 +11,8 @@ import sys
 import time
 import unittest
 
-from harness.launcher import (LauncherTestCase, find_built, project_version, read_record,
-                              values)
+from harness.launcher import (EXPECTED, LauncherTestCase, find_built, fill, project_version,
+                              read_record, values)
 from harness.resources import version_block, wrestool
 from harness.wine import WineSession
 
@@ -69,6 +69,115 @@ class WineLauncherTest(LauncherTestCase):
         self.assertEqual(result.code, 0)
         self.assertTrue(folder.game_started(30))
         self.assertEqual(values(read_record(folder.record), 'cmdline'), ['.\\Quorvane'])
+
+
+def watcher_mark():
+    """What marks the watcher's command line, as the program has it."""
+    source = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(
+        __file__)))), 'src', 'platform', 'windows', 'Watcher.cpp')
+    with open(source, encoding='utf-8') as f:
+        return re.search(r'kWatcherMark\[\] = "([^"]+)"', f.read()).group(1)
+
+
+class WineWatcherTest(LauncherTestCase):
+    """A game that ends as it starts is told of by the launcher's watcher, a
+    second copy of the program that the launcher leaves behind. Each run
+    goes on until the launcher, its watcher and the game have all ended."""
+
+    def run_game(self, game='StandInGame.exe', extra_files=(), **env):
+        folder = self.make_folder(game_binary=built(game), game_name='Quorvane.exe')
+        exe = os.path.join(folder.path, 'QuorvaneLauncher.exe')
+        shutil.copy(built('QuorvaneLauncher.exe'), exe)
+        for path in extra_files:
+            shutil.copy(path, folder.path)
+        result = SESSION.run(exe, folder.path, env=folder.env(**env),
+                             until_gone='STAND_IN_RECORD=' + folder.record)
+        self.assertEqual(result.code, 0)
+        return result
+
+    def assertTold(self, result, how, reason):
+        """One box under the title, and the same English line in the log."""
+        text = fill(EXPECTED['EarlyEnd'], command='.\\Quorvane', how=how, reason=reason)
+        self.assertEqual(result.texts, [text])
+        self.assertEqual(result.captions, ['Quorvane'])
+        self.assertIn('Quorvane: ' + text, result.log_lines)
+
+    def test_a_missing_dll_of_the_studios_is_named(self):
+        result = self.run_game('StandInGameWith_quorvane_engine.exe')
+        self.assertTold(result, '0xC0000135 STATUS_DLL_NOT_FOUND',
+                        fill(EXPECTED['EarlyEndLibrary'], library='quorvane_engine.dll'))
+
+    def test_a_missing_visual_cpp_runtime_is_named_with_what_to_install(self):
+        overrides = SESSION.env['WINEDLLOVERRIDES'] + ';vcruntime140='
+        result = self.run_game('StandInGameWith_vcruntime140.exe', WINEDLLOVERRIDES=overrides)
+        architecture = 'x86' if MACHINE == 'i686' else 'x64'
+        self.assertTold(result, '0xC0000135 STATUS_DLL_NOT_FOUND',
+                        fill(EXPECTED['EarlyEndLibrary'], library='vcruntime140.dll') +
+                        fill(EXPECTED['EarlyEndInstallRuntime'],
+                             runtime='Microsoft Visual C++ Redistributable (%s)' % architecture))
+
+    def test_a_dll_for_the_other_machine_beside_the_game_is_named(self):
+        dll = os.path.join(BUILD, 'tests', 'other-machine', 'quorvane_engine.dll')
+        if not os.path.exists(dll):
+            self.skipTest('no MinGW-w64 compiler for the other machine')
+        result = self.run_game('StandInGameWith_quorvane_engine.exe', extra_files=[dll])
+        machines = ['32-bit x86', '64-bit x86']
+        if MACHINE == 'i686':
+            machines.reverse()
+        # Wine passes over such a DLL, so the game ends as if it were missing;
+        # Windows stops at it (STATUS_INVALID_IMAGE_FORMAT). Either way the
+        # DLL is named.
+        self.assertEqual(len(result.texts), 1, result.texts)
+        self.assertIn(fill(EXPECTED['EarlyEndWrongMachine'], library='quorvane_engine.dll',
+                           machine=machines[0], game_machine=machines[1]), result.texts[0])
+
+    def test_a_crash_and_a_missing_instruction_are_told_with_their_codes(self):
+        for crash, how, reason in [
+                ('null', '0xC0000005 STATUS_ACCESS_VIOLATION', EXPECTED['EarlyEndCrash']),
+                ('ud2', '0xC000001D STATUS_ILLEGAL_INSTRUCTION', EXPECTED['EarlyEndProcessor'])]:
+            with self.subTest(crash):
+                self.assertTold(self.run_game(STAND_IN_CRASH=crash), how, reason)
+
+    def test_a_game_that_ends_with_1_or_runs_gets_no_box(self):
+        result = self.run_game(STAND_IN_EXIT='1')
+        self.assertEqual(result.texts, [])
+        self.assertIn('Quorvane: ' + fill(EXPECTED['EarlyEndNoBox'], command='.\\Quorvane',
+                                          how='exit code 1'), result.log_lines)
+        result = self.run_game()
+        self.assertEqual(result.texts, [])
+        self.assertEqual(result.log_lines, [])
+
+    def test_the_launcher_ends_while_its_game_runs_and_the_watcher_stays(self):
+        folder = self.make_folder(game_binary=built('StandInGame.exe'), game_name='Quorvane.exe')
+        exe = os.path.join(folder.path, 'QuorvaneLauncher.exe')
+        shutil.copy(built('QuorvaneLauncher.exe'), exe)
+        env = folder.env(gate=True, STAND_IN_CRASH='null')
+        env['STAND_IN_GATE'] = SESSION.windows_path(folder.gate.path)
+
+        def launcher_ended():
+            # The game waits at its gate: the launcher did not wait for it.
+            # Let go, it crashes, and the watcher, still there, tells of it.
+            self.assertTrue(folder.game_started(30), 'the game did not start')
+            self.assertFalse(os.path.exists(folder.record + '.finished'))
+            folder.gate.release()
+
+        result = SESSION.run(exe, folder.path, env=env, on_exit=launcher_ended,
+                             until_gone='STAND_IN_RECORD=' + folder.record)
+        self.assertEqual(result.code, 0)
+        self.assertTold(result, '0xC0000005 STATUS_ACCESS_VIOLATION', EXPECTED['EarlyEndCrash'])
+
+    def test_a_watcher_mark_without_a_process_handle_starts_the_game_as_the_launcher(self):
+        for handle in ('4', '0', 'FFFFFFFFFFFFFFFF', 'zz', ''):
+            with self.subTest(handle):
+                folder = self.make_folder(game_binary=built('StandInGame.exe'),
+                                          game_name='Quorvane.exe')
+                exe = os.path.join(folder.path, 'QuorvaneLauncher.exe')
+                shutil.copy(built('QuorvaneLauncher.exe'), exe)
+                result = SESSION.run(exe, folder.path, args=[watcher_mark() + handle],
+                                     env=folder.env(),
+                                     until_gone='STAND_IN_RECORD=' + folder.record)
+                self.assertEqual((result.code, result.texts), (0, []))
+                self.assertTrue(folder.game_started(30), 'the game did not start')
 
 
 def wait_for_file(path, safety_seconds=30):
