@@ -8,6 +8,13 @@ start) to its own end, and its memory is reported.
 
     python3 bench/run.py [--runs 60] [--update-readme]
 
+On Windows a successful start also costs a second process, the watcher, which
+the launcher starts once the game runs. Under Wine (a private prefix, with
+its server kept running) the launcher's wall time until it ends is measured
+against two C floors (bench/reference_windows.c): one that makes the same two
+processes, the game and then a watcher holding the game's handle, and exits;
+and one that starts the game alone.
+
 Builds a release launcher (preset release) and the reference, then reports for
 both the median wall time over alternating runs, the instructions of one run
 (callgrind), the peak memory and the stripped file size, with the ratios; and
@@ -30,6 +37,7 @@ TARGET_RATIO = 1.10
 # Instructions are repeatable, so their target is tight.
 INSTRUCTIONS_TARGET = 1.06
 WATCHER_INSTRUCTIONS_TARGET = 1.10
+WINE_TARGET_RATIO = 1.05
 
 
 def sh(*args, **kwargs):
@@ -126,6 +134,57 @@ def windows_row():
     return os.path.getsize(exe), dlls
 
 
+def find_wine():
+    for candidate in ('/usr/lib/wine/wine64', shutil.which('wine64'), shutil.which('wine')):
+        if candidate and os.access(candidate, os.X_OK):
+            return candidate
+    return None
+
+
+def wine_wall_times(work, runs):
+    """Median wall time (s) until each program ends under Wine, over
+    alternating runs: {'launcher', 'floor' (the game and a watcher), 'alone'
+    (the game only)}. None where Wine or MinGW-w64 is missing."""
+    wine, cc = find_wine(), shutil.which('x86_64-w64-mingw32-gcc')
+    if wine is None or cc is None:
+        return None
+    folder = os.path.join(work, 'wine')
+    os.makedirs(folder)
+    programs = {'launcher': os.path.join(folder, 'QuorvaneLauncher.exe'),
+                'floor': os.path.join(folder, 'floor.exe'),
+                'alone': os.path.join(folder, 'alone.exe')}
+    shutil.copy(os.path.join(ROOT, 'build/windows-x64/QuorvaneLauncher.exe'), programs['launcher'])
+    floor = os.path.join(ROOT, 'bench/reference_windows.c')
+    sh(cc, '-O2', '-static', '-s', '-mwindows', '-DWATCHED', floor, '-o', programs['floor'])
+    sh(cc, '-O2', '-static', '-s', '-mwindows', floor, '-o', programs['alone'])
+    sh(cc, '-O2', '-static', '-s', '-mwindows', os.path.join(ROOT, 'tests/game/StandInGame.c'),
+       '-lshell32', '-o', os.path.join(folder, 'Quorvane.exe'))
+    env = {key: value for key, value in os.environ.items() if key != 'DISPLAY'}
+    env.update(WINEPREFIX=os.path.join(folder, 'prefix'), WINEDEBUG='-all', WINEARCH='win64',
+               WINEDLLOVERRIDES='mscoree,mshtml=', STAND_IN_RECORD=os.path.join(folder, 'record'))
+    server = os.path.join(os.path.dirname(wine), 'wineserver')
+    subprocess.run([wine, 'wineboot', '-i'], env=env, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, check=True)
+    subprocess.run([server, '-p'], env=env)  # keeps the server that wineboot started
+    try:
+        def one(program):
+            start = time.perf_counter()
+            subprocess.run([wine, program], cwd=folder, env=env, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, check=True)
+            return time.perf_counter() - start
+        times = {name: [] for name in programs}
+        for _ in range(3):  # warm the caches
+            for program in programs.values():
+                one(program)
+        for _ in range(runs):
+            for name, program in programs.items():
+                times[name].append(one(program))
+        return {name: statistics.median(values) for name, values in times.items()}
+    finally:
+        subprocess.run([server, '-k'], env=env)
+        subprocess.run([server, '-w'], env=env)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--runs', type=int, default=60)
@@ -158,6 +217,7 @@ def main():
         watcher = {'instructions': instructions(launcher, work, env)[1],
                    'memory': watcher_memory(launcher, work, env)}
         windows = windows_row()
+        wine = wine_wall_times(work, options.runs // 2)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -183,8 +243,20 @@ def main():
         lines.append('| Windows x64 `QuorvaneLauncher.exe`, stripped | %d KiB | | | under 200 KiB |'
                      % (windows[0] // 1024))
         lines.append('| Windows x64 imports | %s | | | system DLLs only |' % ', '.join(windows[1]))
+    wine_ratio = None
+    if wine:
+        wine_ratio = wine['launcher'] / wine['floor']
+        lines.append('| Windows x64 under Wine: wall time until the launcher ends, median of %d '
+                     'alternating runs, against a floor that starts the game and a watcher | '
+                     '%.1f ms | %.1f ms | %.3f | at most %.2f |'
+                     % (options.runs // 2, wine['launcher'] * 1e3, wine['floor'] * 1e3, wine_ratio,
+                        WINE_TARGET_RATIO))
+        lines.append('| the same, against a floor that starts the game alone | %.1f ms | %.1f ms '
+                     '| %.3f | |' % (wine['launcher'] * 1e3, wine['alone'] * 1e3,
+                                     wine['launcher'] / wine['alone']))
     met = (ratio['wall'] <= TARGET_RATIO and ratio['instructions'] <= INSTRUCTIONS_TARGET
-           and watcher_ratio <= WATCHER_INSTRUCTIONS_TARGET)
+           and watcher_ratio <= WATCHER_INSTRUCTIONS_TARGET
+           and (wine_ratio is None or wine_ratio <= WINE_TARGET_RATIO))
     table = '\n'.join(lines)
     summary = 'Measured %s on %s: targets %s.' % (
         time.strftime('%Y-%m-%d'), os.uname().machine, 'met' if met else 'NOT met')

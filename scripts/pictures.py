@@ -2,7 +2,8 @@
 runs it after building both launchers): the game is missing from a folder
 such as a player's, and each dialog tool shows why, in English, and zenity
 in Chinese and in Russian too; and, in zenity, a game that ends as it starts
-because a library it needs is not installed."""
+because a library it needs is not installed; and under Wine, a Windows game
+whose Visual C++ runtime is missing, as its watcher tells it."""
 
 import os
 import shutil
@@ -86,6 +87,30 @@ def wine_box():
         session.close()
 
 
+def wine_runtime_box():
+    """Wine's box for a game that needs the Visual C++ runtime, which is not
+    installed (Wine's own is turned off), as the launcher's watcher shows it
+    once the launcher has gone."""
+    build = os.path.join(ROOT, 'build', 'windows-x64')
+    session = WineSession(build)
+    try:
+        exe = os.path.join(FOLDER, 'QuorvaneLauncher.exe')
+        game = os.path.join(FOLDER, 'Quorvane.exe')
+        shutil.copy(os.path.join(build, 'QuorvaneLauncher.exe'), exe)
+        shutil.copy(os.path.join(build, 'tests', 'StandInGameWith_vcruntime140.exe'), game)
+        picture = os.path.join(OUT, 'wine-runtime.png')
+        env = {'WINEDLLOVERRIDES': session.env['WINEDLLOVERRIDES'] + ';vcruntime140=',
+               'QUORVANE_PICTURE': FOLDER}
+        result = session.run(exe, FOLDER, env=env, until_gone='QUORVANE_PICTURE=' + FOLDER,
+                             on_box=lambda window: screenshot(session.env['DISPLAY'], window,
+                                                              picture))
+        if not result.texts:
+            raise RuntimeError('no box for the missing runtime')
+    finally:
+        os.unlink(os.path.join(FOLDER, 'Quorvane.exe'))
+        session.close()
+
+
 def main():
     shutil.rmtree('/tmp/quorvane-pictures', ignore_errors=True)
     os.makedirs(FOLDER)
@@ -100,6 +125,7 @@ def main():
     finally:
         display.stop()
     wine_box()
+    wine_runtime_box()
     shutil.rmtree('/tmp/quorvane-pictures', ignore_errors=True)
     for name in sorted(os.listdir(OUT)):
         print('wrote', os.path.join('docs', 'boxes', name))

@@ -32,7 +32,7 @@ from harness.launcher import (COMMAND_MISSING, EXPECTED, TITLE_MISSING, DialogSt
                               read_record, read_translation,
                               reap_children, run_detached, shown, start_failure, valid_utf8,
                               values)
-from harness.wine import WineSession
+from harness.wine import WineSession, watcher_mark
 
 PLATFORM = None
 BUILD = None
@@ -432,11 +432,13 @@ ROWS = [
 
 
 class Outcome:
-    def __init__(self, code, boxes, stderr=b'', started=None, details='', screens=()):
+    def __init__(self, code, boxes, stderr=b'', started=None, details='', screens=(),
+                 watchers=None):
         self.code = code
         self.boxes = boxes        # [(caption, text)]; text None where it cannot be seen
         self.stderr = stderr
         self.started = started    # exit statuses of what was started, by pid (Linux)
+        self.watchers = watchers  # the launcher's watchers, by pid (Wine)
         self.details = details
         self.screens = screens    # [(window geometry, text read there)] of real tools
 
@@ -720,9 +722,14 @@ def run_wine(row, folder):
         boxes.append(('(texts and captions differ)', result.texts))
     # Wine's CreateProcess returns once the new process is there, so what
     # the launcher started is among the processes when it has ended.
+    # The launcher's watcher, a copy of it with the watcher's mark, is there
+    # too while the game waits.
     started = SESSION.processes_with_environment('STAND_IN_RECORD=' + folder.record)
+    mark = watcher_mark()
+    watchers = {pid: line for pid, line in started.items() if mark in line}
+    started = {pid: line for pid, line in started.items() if mark not in line}
     folder.gate.release()
-    return Outcome(result.code, boxes, started=started, screens=screens,
+    return Outcome(result.code, boxes, started=started, screens=screens, watchers=watchers,
                    details='captions %r, trace:\n%s' % (result.captions, result.trace))
 
 
@@ -785,9 +792,12 @@ class BadInputTest(LauncherTestCase):
         expected = row.cmdline if wine else row.args
         if expected is None and row.status is None:
             self.assertEqual(outcome.started, {}, 'something was started')
+            if wine:
+                self.assertEqual(outcome.watchers, {}, 'a watcher was started')
             return
         if wine:
             self.assertEqual(len(outcome.started), 1, outcome.started)
+            self.assertEqual(len(outcome.watchers), 1, 'no watcher: %r' % outcome.watchers)
             self.assertTrue(folder.game_started(30), 'the game did not start')
         else:
             self.assertEqual(len(outcome.started), 1, outcome.started)

@@ -51,6 +51,15 @@ def decode_trace_string(text):
     return ''.join(out)
 
 
+def watcher_mark():
+    """What marks the command line of the launcher's watcher, as the program
+    has it (src/platform/windows/Watcher.cpp)."""
+    source = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(
+        __file__)))), 'src', 'platform', 'windows', 'Watcher.cpp')
+    with open(source, encoding='utf-8') as f:
+        return re.search(r'kWatcherMark\[\] = "([^"]+)"', f.read()).group(1)
+
+
 def read_all(file):
     """All that has been written to `file` so far, as text. Read through a
     descriptor of its own, so the writer's offset is never moved."""

@@ -14,7 +14,7 @@ import unittest
 from harness.launcher import (EXPECTED, LauncherTestCase, find_built, fill, project_version,
                               read_record, values)
 from harness.resources import version_block, wrestool
-from harness.wine import WineSession
+from harness.wine import WineSession, watcher_mark
 
 BUILD = None
 MACHINE = None  # the build's machine: x86_64 or i686
@@ -69,14 +69,6 @@ class WineLauncherTest(LauncherTestCase):
         self.assertEqual(result.code, 0)
         self.assertTrue(folder.game_started(30))
         self.assertEqual(values(read_record(folder.record), 'cmdline'), ['.\\Quorvane'])
-
-
-def watcher_mark():
-    """What marks the watcher's command line, as the program has it."""
-    source = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(
-        __file__)))), 'src', 'platform', 'windows', 'Watcher.cpp')
-    with open(source, encoding='utf-8') as f:
-        return re.search(r'kWatcherMark\[\] = "([^"]+)"', f.read()).group(1)
 
 
 class WineWatcherTest(LauncherTestCase):
