@@ -288,6 +288,23 @@ std::string ElfWithLoader(const std::string& loader, int entry_size = 0) {
 
 // Each failure gives its Windows code, and the description that the start's
 // failure text shows says what is wrong with a program file that is there.
+// The core tries once more with ".exe" named, for Wine's sake; here that
+// would start the same file again under a second watcher. It starts nothing,
+// and the first try's error stays the last one.
+TEST_F(ProcessTest, ASecondTryWithTheProgramNamedStartsNothing) {
+  DWORD error = 0;
+  EXPECT_EQ(Start("./no-such-game", &error), 0);
+  EXPECT_EQ(error, ERROR_FILE_NOT_FOUND);
+  char command[] = "./game";
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info = {};
+  EXPECT_FALSE(CreateProcessA("./game.exe", command, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                              &startup, &info));
+  EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "something was started";
+}
+
 TEST_F(ProcessTest, FailuresGiveWindowsErrorCodesAndSayWhatIsWrongWithTheFile) {
   ASSERT_EQ(mkdir((folder_ / "folder").c_str(), 0755), 0);
   folder_.Write("not-executable", ReadFile(STAND_IN_GAME), 0644);

@@ -46,6 +46,8 @@ TEST(WatcherTest, TellsOfAGameThatEndsAsItStartsInTheWayThatFits) {
                0755);
   folder.Write("env-crlf", "#!/usr/bin/env sh\r\necho hi\r\n", 0755);
   folder.Write("option-crlf", "#!/bin/sh -e\r\necho hi\r\n", 0755);
+  // A start script that runs the game without exec, as most do.
+  folder.Write("starts-game", "#!/bin/sh\n\"$(dirname \"$0\")/game\" \"$@\"\n", 0755);
   setenv("STAND_IN_RECORD", (folder / "record").c_str(), 1);
 
   struct Case {
@@ -72,9 +74,20 @@ TEST(WatcherTest, TellsOfAGameThatEndsAsItStartsInTheWayThatFits) {
       {"game", "STAND_IN_SIGNAL", "11", 128 + SIGSEGV, Box("game", "SIGSEGV", kEarlyEndCrash)},
       {"game", "STAND_IN_SIGNAL", "7", 128 + SIGBUS, Box("game", "SIGBUS", kEarlyEndCrash)},
       {"game", "STAND_IN_SIGNAL", "6", 128 + SIGABRT, Box("game", "SIGABRT", kEarlyEndCrash)},
+      // Its shell tells of the game's end as 128 + the signal.
+      {"starts-game", "STAND_IN_SIGNAL", "4", 128 + SIGILL,
+       Box("starts-game", "exit status 132", kEarlyEndProcessor)},
+      {"starts-game", "STAND_IN_SIGNAL", "11", 128 + SIGSEGV,
+       Box("starts-game", "exit status 139", kEarlyEndCrash)},
+      {"starts-game", "STAND_IN_SIGNAL", "15", 128 + SIGTERM,
+       "line: " + Fill(kEarlyEndNoBox, {{"COMMAND", "starts-game"}, {"HOW", "exit status 143"}}) +
+           "\n"},
       // Games end at once for reasons of their own: a line, but no box.
       {"game", "STAND_IN_EXIT", "1", 1,
        "line: " + Fill(kEarlyEndNoBox, {{"COMMAND", "game"}, {"HOW", "exit status 1"}}) + "\n"},
+      // A program's own status of 139 is its own affair.
+      {"game", "STAND_IN_EXIT", "139", 139,
+       "line: " + Fill(kEarlyEndNoBox, {{"COMMAND", "game"}, {"HOW", "exit status 139"}}) + "\n"},
       {"game", "STAND_IN_SIGNAL", "15", 128 + SIGTERM,
        "line: " + Fill(kEarlyEndNoBox, {{"COMMAND", "game"}, {"HOW", "SIGTERM"}}) + "\n"},
   };

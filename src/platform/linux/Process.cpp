@@ -4,8 +4,9 @@
 // `process_information`, whose ids are the game's; the game is the child of
 // a watcher (process/Watcher.h), which the launcher does not wait for.
 // `application_name`, which the launcher passes only to try once more with
-// ".exe" added for Wine's sake, is ignored: here the command's own file is
-// the game, and the second try fails as the first did. The launcher passes
+// ".exe" added for Wine's sake, makes the call fail at once, trying nothing:
+// here the command's own file is the game, and a second try would only fail
+// as the first did. The launcher passes
 // every other argument as null or zero, and they are ignored: the program is
 // always the command line's first token, the folder always the current one,
 // the environment always ours.
@@ -63,9 +64,13 @@ bool IsTheLauncherItself(const std::string& file) {
 
 }  // namespace
 
-BOOL CreateProcessA(LPCSTR, LPSTR command_line, LPSECURITY_ATTRIBUTES, LPSECURITY_ATTRIBUTES,
-                    BOOL inherit_handles, DWORD, LPVOID, LPCSTR, LPSTARTUPINFOA,
-                    LPPROCESS_INFORMATION process_info) {
+BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line, LPSECURITY_ATTRIBUTES,
+                    LPSECURITY_ATTRIBUTES, BOOL inherit_handles, DWORD, LPVOID, LPCSTR,
+                    LPSTARTUPINFOA, LPPROCESS_INFORMATION process_info) {
+  // The core's second try, with ".exe" named for Wine's sake, would start
+  // the same file again, a second watcher and all: it fails at once, and the
+  // first try's failure, which the core tells, stands as it was.
+  if (application_name != nullptr) return FALSE;
   if (command_line == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;

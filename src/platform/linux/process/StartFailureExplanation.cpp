@@ -279,6 +279,8 @@ std::string ProgramLoader(const std::string& file) {
   return elf.is_elf ? elf.interpreter : "";
 }
 
+bool IsScript(const std::string& file) { return File(file).Read(0, 2) == "#!"; }
+
 bool IsScriptWithWindowsLineEndings(const std::string& file) {
   std::string head = File(file).Read(0, 256);
   if (head.compare(0, 2, "#!") != 0) return false;

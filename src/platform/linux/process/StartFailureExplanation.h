@@ -23,6 +23,9 @@ std::string ExplainStartFailure(DWORD code, const std::string& file, bool named,
 // or for a file that is not an ELF program.
 std::string ProgramLoader(const std::string& file);
 
+// Whether `file` is a script: it begins with "#!".
+bool IsScript(const std::string& file);
+
 // Whether `file` is a script whose first line ends with a carriage return:
 // saved with Windows line endings.
 bool IsScriptWithWindowsLineEndings(const std::string& file);

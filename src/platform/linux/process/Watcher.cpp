@@ -110,9 +110,9 @@ int SpawnWatched(pid_t* pid, const std::string& program, const std::vector<std::
                  const SpawnOptions& options, const std::string& command, EarlyEndReport report) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return Spawn(pid, program, arguments, options);
-  // The launcher has one thread and no fork handlers to run, so the bare
-  // fork does: it costs the start no more than the process itself.
-  pid_t watcher = _Fork();
+  // The launcher has one thread, so the child may go on as a whole program
+  // (glibc allows only async-signal-safe calls after the bare _Fork).
+  pid_t watcher = fork();
   if (watcher < 0) {
     close(fds[0]);
     close(fds[1]);
@@ -170,8 +170,12 @@ std::string DescribeEarlyEnd(const EarlyEnd& end, const Translation& words, bool
   }
   if (exited && code == 127) return start + Words(words, Text::kReasonCommandOrLibraryMissing);
   if (exited && code == 126) return start + Words(words, Text::kReasonMayNotRun);
-  if (signal == SIGILL) return start + Words(words, Text::kReasonProcessor);
-  if (signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGABRT)
+  // A start script that runs the game without exec ("./bin/game "$@"", the
+  // usual shape) ends as its shell tells of the game's end: 128 + the signal.
+  int died_of = signal;
+  if (exited && code > 128 && code < 128 + 64 && IsScript(end.file)) died_of = code - 128;
+  if (died_of == SIGILL) return start + Words(words, Text::kReasonProcessor);
+  if (died_of == SIGSEGV || died_of == SIGBUS || died_of == SIGFPE || died_of == SIGABRT)
     return start + Words(words, Text::kReasonCrashed);
 
   // Games end at once for reasons of their own (handing over to a store
