@@ -4,6 +4,7 @@
 #include <cstring>
 #include <thread>
 
+#include "EnglishLocale.h"
 #include "platform/linux/Errors.h"
 
 namespace {
@@ -18,6 +19,7 @@ std::string Describe(DWORD code, DWORD size = 256) {
 // The codes the core and Windows know by name come from the errnos that mean
 // the same; each is described in Windows' words, from its first row.
 TEST(ErrorsTest, EachErrnoOfTheTableBecomesItsWindowsCodeWithItsDescription) {
+  EnglishLocale english;
   struct Case {
     int error;
     DWORD code;

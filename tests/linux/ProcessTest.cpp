@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sched.h>
+#include <sys/auxv.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "EnglishLocale.h"
 #include "TempFolder.h"
 #include "platform/Platform.h"
 #include "platform/linux/Errors.h"
@@ -51,8 +53,10 @@ class ProcessTest : public ::testing::Test {
     unsetenv("STAND_IN_RECORD");
   }
 
-  // Starts `command`; returns the pid, or 0 with the error in `error`.
+  // Starts `command`; returns the pid, or 0 with the error in `error`. The
+  // record of an earlier start goes first, so that what is read is this one's.
   pid_t Start(std::string command, DWORD* error = nullptr) {
+    unlink((folder_ / "record").c_str());
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
@@ -65,11 +69,15 @@ class ProcessTest : public ::testing::Test {
   }
 
   // Lets the stand-in game through its gate and waits for it to end: for
-  // the watcher, whose child it is, which ends with the game's status.
+  // its watcher, this test's child, whose child the game is and which ends
+  // with the game's status. Never any other child of this process.
   void Finish(pid_t) {
+    WaitForRecord();
+    std::vector<std::string> parent = Record("ppid");
+    ASSERT_EQ(parent.size(), 1u);
     ASSERT_EQ(write(gate_, "x", 1), 1);
     int status = 0;
-    EXPECT_GT(waitpid(-1, &status, 0), 0);
+    EXPECT_EQ(waitpid(std::stoi(parent[0]), &status, 0), std::stoi(parent[0]));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   }
 
@@ -100,6 +108,8 @@ class ProcessTest : public ::testing::Test {
     return description.substr(0, description.find_last_not_of("\r\n") + 1);
   }
 
+  // The explanations these tests expect are English.
+  EnglishLocale english_;
   TempFolder folder_;
   char* old_cwd_ = nullptr;
   int gate_ = -1;
@@ -153,6 +163,23 @@ TEST_F(ProcessTest, AFileThatIsTheLauncherItselfIsNotStarted) {
   ssize_t length = readlink("/proc/self/exe", own, sizeof own - 1);
   ASSERT_GT(length, 0);
   own[length] = '\0';
+  // The launcher knows its own file by the path it was started by, from the
+  // folder it never leaves. This test has left it, so a test program started
+  // by a relative path runs this test again in a copy of itself started by
+  // its absolute one.
+  if (reinterpret_cast<const char*>(getauxval(AT_EXECFN))[0] != '/') {
+    pid_t copy = fork();
+    ASSERT_GE(copy, 0);
+    if (copy == 0) {
+      execl(own, own, "--gtest_filter=ProcessTest.AFileThatIsTheLauncherItselfIsNotStarted",
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(copy, &status, 0), copy);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return;
+  }
   std::string name = strrchr(own, '/') + 1;
   ASSERT_EQ(mkdir((folder_ / "bin").c_str(), 0755), 0);
   ASSERT_EQ(symlink(own, (folder_ / ("bin/" + name)).c_str()), 0);

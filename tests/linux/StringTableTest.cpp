@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "EnglishLocale.h"
 #include "StringIds.h"
 #include "platform/linux/Module.h"
 #include "platform/linux/text/Translations.h"
@@ -79,13 +80,7 @@ TEST(LoadStringTest, AnInnerNulIsCopiedWithTheRest) {
 // every text is, only between characters.
 TEST(LoadStringTest, TheSentencesComeInTheBoxsLanguageAndTheLogsInEnglish) {
   // The runner's own settings must not decide the language.
-  const char* kNames[] = {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "HOST_LC_ALL"};
-  std::vector<std::pair<bool, std::string>> saved;
-  for (const char* name : kNames) {
-    const char* value = getenv(name);
-    saved.emplace_back(value != nullptr, value ? value : "");
-    unsetenv(name);
-  }
+  EnglishLocale english;
   setenv("LANG", "ru_RU.UTF-8", 1);
   char buffer[256];
   LoadStringA(&kModule, IDS_START_FAILURE, buffer, sizeof buffer);
@@ -103,8 +98,6 @@ TEST(LoadStringTest, TheSentencesComeInTheBoxsLanguageAndTheLogsInEnglish) {
   EXPECT_EQ(LoadStringA(&kModule, IDS_LAST_SENTENCE + 1, buffer, sizeof buffer), 0);
   EXPECT_EQ(LoadStringA(&kModule, IDS_LAST_SENTENCE + IDS_LOG_SENTENCES + 1, buffer, sizeof buffer),
             0);
-  for (size_t i = 0; i < saved.size(); ++i)
-    saved[i].first ? setenv(kNames[i], saved[i].second.c_str(), 1) : unsetenv(kNames[i]);
 }
 
 }  // namespace
