@@ -21,6 +21,11 @@ if(NOT game_dir)
   set(game_dir "${QUORVANE_GAME_DIR}")
 endif()
 set(QUORVANE_INSTALL_LAYOUT "folder" CACHE STRING "folder (the game's folder) or system (.deb)")
+set_property(CACHE QUORVANE_INSTALL_LAYOUT PROPERTY STRINGS folder system)
+if(NOT QUORVANE_INSTALL_LAYOUT MATCHES "^(folder|system)$")
+  message(FATAL_ERROR "QUORVANE_INSTALL_LAYOUT is \"${QUORVANE_INSTALL_LAYOUT}\"; it must be "
+    "\"folder\" (the game's folder) or \"system\" (the .deb's layout)")
+endif()
 set(QUORVANE_SIGN_PKCS12 "" CACHE FILEPATH
   "Windows: a PKCS#12 file with the code-signing certificate and key")
 set(QUORVANE_SIGN_PASSWORD_FILE "" CACHE FILEPATH "Windows: a file holding the key's password")

@@ -21,6 +21,7 @@ chmod +x "$demo"/Quorvane
 
 echo "Running $demo/QuorvaneLauncher in $demo/ ..."
 cd "$demo"
-./QuorvaneLauncher
-echo "The launcher exited with code $?."
+code=0
+./QuorvaneLauncher || code=$?
+echo "The launcher exited with code $code."
 # The game runs on its own; its line may follow the launcher's.

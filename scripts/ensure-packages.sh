@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Sourced by the other scripts. ensure_packages PKG... installs the Debian
 # packages that are missing, as root (through sudo when not root).
 ensure_packages() {

@@ -1,6 +1,6 @@
 // The texts that the tests expect, written once for all of them: the C++
 // tests include this file, and the Python tests read the same literals from
-// it (tests/e2e/launcher_harness.py), so keep each one a single
+// it (tests/harness/launcher.py), so keep each one a single
 // `constexpr char kName[] = "...";` with C escapes only.
 #pragma once
 

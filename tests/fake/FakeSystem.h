@@ -56,7 +56,7 @@ struct FakeSystem {
   bool current_directory_known = true;
   std::string current_directory = "C:\\Games\\Quorvane";
   std::string module_path = "C:\\Games\\Quorvane\\QuorvaneLauncher.exe";
-  std::map<DWORD, std::string> messages;  // FormatMessageA texts by code, %1 to %9 inserts
+  std::map<DWORD, std::string> messages;  // FormatMessageA texts by code, %1 to %99 inserts
   // The texts in United States English, where they differ; a code without
   // one there has no text in that language, and the call fails.
   std::map<DWORD, std::string> english_messages;
