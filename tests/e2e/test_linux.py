@@ -49,6 +49,27 @@ class LinuxLauncherTest(LauncherTestCase):
         self.assertEqual(values(record, 'sid'), values(record, 'pid'),
                          'the game does not lead a session of its own')
 
+    def test_its_output_ends_with_it_while_the_game_runs(self):
+        """`out=$(./QuorvaneLauncher)` returns with the launcher: its watcher
+        keeps standard error alone, and the game here lets go of its
+        streams."""
+        folder = self.make_folder(game_binary=GAME)
+        env = quiet_env(folder.env(gate=True, STAND_IN_LEAVE_STREAMS='1'))
+        process = subprocess.Popen([launcher()], cwd=folder.path, env=env,
+                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        self.assertEqual(process.stdout.read(), b'')  # to its end
+        self.assertEqual(process.wait(), 0)
+        process.stdin.close()
+        self.assertTrue(folder.game_started(30), 'the game did not start')
+        # The game waits at its gate and its watcher for the game: the end of
+        # the output waited for neither.
+        watcher = int(values(read_record(folder.record), 'ppid')[0])
+        with open('/proc/%d/stat' % watcher) as f:
+            self.assertNotEqual(f.read().rsplit(')', 1)[1].split()[0], 'Z',
+                                'the watcher had ended')
+        folder.gate.release()
+        self.assertEqual(len(reap_children()), 1)  # the watcher, as the game ended
+
     def test_own_arguments_change_nothing(self):
         folder = self.make_folder(game_binary=GAME)
         code, _, _ = run_detached([launcher(), '--game', 'other', '"x y"', '.\\evil'],

@@ -3,6 +3,9 @@
  * When STAND_IN_GATE names a FIFO, it then waits until a byte arrives there,
  * so a test decides when it ends. Last it creates "<record>.finished".
  *
+ * With STAND_IN_LEAVE_STREAMS it first lets go of its standard input and
+ * output, as a game that opens a window may.
+ *
  * Keys: "pid"; "cwd"; "arg" once per argument; on Windows "cmdline" (the raw
  * command line); on Linux "ppid" (its parent), "sid" (its session), "sigblk"
  * and "sigign" (the signal masks from /proc). Texts are UTF-8 on both
@@ -71,6 +74,10 @@ int main(int argc, char** argv) {
   if (!StandInLibraryPresent()) return 5;
 #endif
   if (record == NULL) return 3;
+  if (getenv("STAND_IN_LEAVE_STREAMS") != NULL) {
+    fclose(stdin);
+    fclose(stdout);
+  }
   snprintf(path, sizeof path, "%s", record);
   /* Written under another name and renamed, so a reader never sees half. */
   snprintf(partial, sizeof partial, "%s.partial", path);

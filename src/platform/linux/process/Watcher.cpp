@@ -94,6 +94,15 @@ bool WaitUntil(pid_t pid, const timespec& deadline, int* status) {
   }
   close(report_fd);
   if (result.error != 0) _exit(0);
+  // From here on the watcher needs standard error alone, for its line: one
+  // that held the launcher's output would keep `out=$(launcher)`, or a store
+  // client reading the launcher's output to its end, waiting for the window.
+  int nothing = open("/dev/null", O_RDWR | O_CLOEXEC);
+  if (nothing >= 0) {
+    dup2(nothing, STDIN_FILENO);
+    dup2(nothing, STDOUT_FILENO);
+    close(nothing);
+  }
 
   int status = 0;
   if (!WaitUntil(result.pid, deadline, &status)) _exit(0);  // it runs: all is well
