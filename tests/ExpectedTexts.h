@@ -32,6 +32,9 @@ constexpr char kEarlyEnd[] = "\"%COMMAND%\" stopped as soon as it started (%HOW%
 constexpr char kEarlyEndLibrary[] = "the library \"%LIBRARY%\" that it needs is not installed.";
 constexpr char kEarlyEndCommandMissing[] =
     "a command or library that it needs is missing. The details are on standard error.";
+constexpr char kEarlyEndVersion[] =
+    "it needs a newer system: the library \"%LIBRARY%\" here lacks the version %VERSION% that it "
+    "was built for.";
 constexpr char kEarlyEndMayNotRun[] = "a program that it starts may not be run.";
 constexpr char kEarlyEndWindowsLineEndings[] =
     "it is a script saved with Windows line endings, which the system cannot run as it is. It "

@@ -90,3 +90,7 @@
 #define TEXT_REASON_ENTRY_POINT                                                                     \
   "Eine seiner DLLs ist älter, als das Spiel sie braucht: Ihr fehlt eine Funktion, die das Spiel " \
   "verwendet."
+
+#define TEXT_REASON_VERSION_MISSING                                                                \
+  "Es braucht ein neueres System: Der Bibliothek „%1“ hier fehlt die Version %2, für die es " \
+  "gebaut wurde."

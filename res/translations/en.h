@@ -121,3 +121,10 @@
   "the DLL \042%1\042 is older than the game needs: it lacks a function that the game uses."
 #define TEXT_REASON_ENTRY_POINT \
   "one of its DLLs is older than the game needs: it lacks a function that the game uses."
+
+/* A game that the loader could not start because one of the system's
+ * libraries (%1) lacks a symbol version (%2, "GLIBC_2.34") that the game
+ * needs: built on a newer system. */
+#define TEXT_REASON_VERSION_MISSING                                                              \
+  "it needs a newer system: the library \042%1\042 here lacks the version %2 that it was built " \
+  "for."

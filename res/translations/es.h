@@ -86,3 +86,7 @@
 #define TEXT_REASON_ENTRY_POINT                                                                     \
   "una de sus DLL es más antigua de lo que el juego necesita: le falta una función que el juego " \
   "usa."
+
+#define TEXT_REASON_VERSION_MISSING                                                                    \
+  "necesita un sistema más reciente: a la biblioteca «%1» de este sistema le falta la versión %2 " \
+  "para la que se compiló."

@@ -94,3 +94,7 @@
 #define TEXT_REASON_ENTRY_POINT                                                                     \
   "l’une de ses DLL est plus ancienne que ce dont le jeu a besoin : il lui manque une fonction " \
   "que le jeu utilise."
+
+#define TEXT_REASON_VERSION_MISSING                                                                      \
+  "il a besoin d’un système plus récent : la bibliothèque « %1 » de ce système n’a pas la " \
+  "version %2 pour laquelle il a été compilé."

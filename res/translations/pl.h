@@ -85,3 +85,7 @@
 #define TEXT_REASON_ENTRY_POINT                                                                   \
   "jedna z bibliotek DLL gry jest starsza, niż wymaga gra: brakuje w niej funkcji, której gra " \
   "używa."
+
+#define TEXT_REASON_VERSION_MISSING                                                                 \
+  "potrzebny jest nowszy system: biblioteka „%1” w tym systemie nie ma wersji %2, dla której " \
+  "program zbudowano."

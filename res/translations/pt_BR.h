@@ -90,3 +90,7 @@
   "a DLL “%1” é mais antiga do que o jogo precisa: falta nela uma função que o jogo usa."
 #define TEXT_REASON_ENTRY_POINT \
   "uma das DLLs dele é mais antiga do que o jogo precisa: falta nela uma função que o jogo usa."
+
+#define TEXT_REASON_VERSION_MISSING                                                                      \
+  "ele precisa de um sistema mais novo: a biblioteca “%1” deste sistema não tem a versão %2 para " \
+  "a qual ele foi compilado."

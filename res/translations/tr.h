@@ -82,3 +82,7 @@
 #define TEXT_REASON_ENTRY_POINT                                                                        \
   "DLL dosyalarından biri oyunun ihtiyaç duyduğundan daha eski: oyunun kullandığı bir işlev o " \
   "dosyada yok."
+
+#define TEXT_REASON_VERSION_MISSING                                                                     \
+  "daha yeni bir sistem gerekiyor: bu sistemdeki \042%1\042 kitaplığında, derlendiği %2 sürümü " \
+  "yok."

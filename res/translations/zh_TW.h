@@ -59,3 +59,6 @@
 #define TEXT_REASON_BAD_IMAGE "它的某個 DLL 已損毀，或是為其他類型的電腦建置的。"
 #define TEXT_REASON_DLL_TOO_OLD "DLL「%1」比遊戲需要的版本舊：缺少遊戲使用的某個函式。"
 #define TEXT_REASON_ENTRY_POINT "它的某個 DLL 比遊戲需要的版本舊：缺少遊戲使用的某個函式。"
+
+#define TEXT_REASON_VERSION_MISSING \
+  "它需要較新的系統：此系統的程式庫「%1」缺少它建置時所用的版本 %2。"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <fstream>
@@ -30,6 +31,20 @@ std::string Fill(std::string text, const std::map<std::string, std::string>& val
   return text;
 }
 
+// `program` (an ELF file's bytes) asking for a version of the C library
+// that no system has: its first "GLIBC_2.<n>" becomes "GLIBC_9.<n>", as a
+// game built on a newer system asks for one that this system lacks. The
+// version it asks for in `*version`.
+std::string WithUnknownGlibcVersion(std::string program, std::string* version) {
+  size_t at = program.find("GLIBC_2.");
+  while (at != std::string::npos && !isdigit(static_cast<unsigned char>(program[at + 8])))
+    at = program.find("GLIBC_2.", at + 1);
+  if (at == std::string::npos) return program;
+  program[at + 6] = '9';
+  *version = program.substr(at, program.find('\0', at) - at);
+  return program;
+}
+
 std::string Box(const std::string& command, const std::string& how, const std::string& reason) {
   return "box: " + Fill(kEarlyEnd, {{"COMMAND", command}, {"HOW", how}, {"REASON", reason}}) + "\n";
 }
@@ -46,6 +61,9 @@ TEST(WatcherTest, TellsOfAGameThatEndsAsItStartsInTheWayThatFits) {
                0755);
   folder.Write("env-crlf", "#!/usr/bin/env sh\r\necho hi\r\n", 0755);
   folder.Write("option-crlf", "#!/bin/sh -e\r\necho hi\r\n", 0755);
+  std::string version;
+  folder.Write("newer-glibc", WithUnknownGlibcVersion(ReadFile(STAND_IN_GAME), &version), 0755);
+  ASSERT_NE(version, "");
   // A start script that runs the game without exec, as most do.
   folder.Write("starts-game", "#!/bin/sh\n\"$(dirname \"$0\")/game\" \"$@\"\n", 0755);
   setenv("STAND_IN_RECORD", (folder / "record").c_str(), 1);
@@ -67,6 +85,10 @@ TEST(WatcherTest, TellsOfAGameThatEndsAsItStartsInTheWayThatFits) {
        Box("runs-no-exec", "exit status 126", kEarlyEndMayNotRun)},
       {"env-crlf", nullptr, nullptr, 127,
        Box("env-crlf", "exit status 127", kEarlyEndWindowsLineEndings)},
+      // The loader ends with 1 for a version that the system's library lacks.
+      {"newer-glibc", nullptr, nullptr, 1,
+       Box("newer-glibc", "exit status 1",
+           Fill(kEarlyEndVersion, {{"LIBRARY", "libc.so.6"}, {"VERSION", version}}))},
       {"option-crlf", nullptr, nullptr, 2,
        Box("option-crlf", "exit status 2", kEarlyEndWindowsLineEndings)},
       {"game", "STAND_IN_EXIT", "126", 126, Box("game", "exit status 126", kEarlyEndMayNotRun)},
@@ -114,7 +136,7 @@ TEST(WatcherTest, BidirectionalControlsInNamesAreShownNotObeyed) {
   bool box = false;
   EXPECT_EQ(
       DescribeEarlyEnd(
-          {".\\Quor\xe2\x80\xaevane", "/no/such/file", 127 << 8, {"lib\xe2\x81\xa7x.so"}},
+          {".\\Quor\xe2\x80\xaevane", "/no/such/file", 127 << 8, {"lib\xe2\x81\xa7x.so"}, {}},
           English(), &box),
       Fill(kEarlyEnd, {{"COMMAND", ".\\Quor<U+202E>vane"},
                        {"HOW", "exit status 127"},
@@ -122,31 +144,49 @@ TEST(WatcherTest, BidirectionalControlsInNamesAreShownNotObeyed) {
   EXPECT_TRUE(box);
 }
 
-// Only glibc's loader lists a program's libraries without running it; any
-// other would run the game. A script has no loader at all.
-TEST(WatcherTest, AsksOnlyGlibcsLoaderForMissingLibraries) {
+// Only the system's glibc loader is asked, with the program as its
+// argument: it lists what is missing and runs none of the program's code. A
+// loader of the program's own is never run, even named like glibc's; a
+// script has no loader at all.
+TEST(WatcherTest, AsksOnlyTheSystemsGlibcLoaderWhatIsMissing) {
   TempFolder folder;
   std::string game = folder.Write("needs-library", ReadFile(STAND_IN_GAME_WITH_LIBRARY), 0755);
-  EXPECT_EQ(MissingLibraries(game, {game}, SpawnOptions()),
-            std::vector<std::string>{"libquorvanestandin.so"});
-  // The same program asking for its loader under a name that is not
-  // glibc's: a link, of the same length, to glibc's loader.
+  LoaderReport report = AskTheLoader(game, SpawnOptions());
+  EXPECT_EQ(report.libraries, std::vector<std::string>{"libquorvanestandin.so"});
+  EXPECT_TRUE(report.versions.empty());
+  std::string version;
+  std::string newer =
+      folder.Write("newer", WithUnknownGlibcVersion(ReadFile(STAND_IN_GAME), &version), 0644);
+  report = AskTheLoader(newer, SpawnOptions());
+  EXPECT_TRUE(report.libraries.empty());
+  EXPECT_EQ(report.versions,
+            (std::vector<std::pair<std::string, std::string>>{{"libc.so.6", version}}));
+
+  // The same program asking for a loader of its own, named like glibc's: a
+  // program that leaves a mark when it runs, at a path of the same length.
   std::string program = ReadFile(STAND_IN_GAME_WITH_LIBRARY);
   size_t at = program.find("/ld-linux");
   ASSERT_NE(at, std::string::npos);
   while (at > 0 && program[at - 1] != '\0') --at;
   std::string loader = program.substr(at, program.find('\0', at) - at);
-  std::string other = "/tmp/qv" + std::to_string(getpid());
-  ASSERT_LE(other.size(), loader.size());
-  other.resize(loader.size(), 'x');
-  ASSERT_EQ(symlink(loader.c_str(), other.c_str()), 0) << other;
-  program.replace(at, loader.size(), other);
-  std::string renamed = folder.Write("other-loader", program, 0755);
-  EXPECT_EQ(MissingLibraries(renamed, {renamed}, SpawnOptions()), std::vector<std::string>{});
-  unlink(other.c_str());
+  std::string own = "/tmp/ld-linux-" + std::to_string(getpid());
+  ASSERT_LE(own.size(), loader.size());
+  own.resize(loader.size(), 'x');
+  std::string mark = folder / "loader-ran";
+  { std::ofstream(own) << ReadFile(LEAVE_MARK); }
+  ASSERT_EQ(chmod(own.c_str(), 0755), 0);
+  program.replace(at, loader.size(), own);
+  std::string renamed = folder.Write("own-loader", program, 0755);
+  setenv("LEAVE_MARK", mark.c_str(), 1);
+  report = AskTheLoader(renamed, SpawnOptions());
+  unsetenv("LEAVE_MARK");
+  EXPECT_TRUE(report.libraries.empty() && report.versions.empty());
+  EXPECT_NE(access(mark.c_str(), F_OK), 0) << "the game's own loader ran";
+  unlink(own.c_str());
 
   std::string script = folder.Write("script", "#!/bin/sh\ntouch \"$0.ran\"\n", 0755);
-  EXPECT_EQ(MissingLibraries(script, {script}, SpawnOptions()), std::vector<std::string>{});
+  report = AskTheLoader(script, SpawnOptions());
+  EXPECT_TRUE(report.libraries.empty() && report.versions.empty());
   EXPECT_NE(access((script + ".ran").c_str(), F_OK), 0) << "the script ran";
 }
 

@@ -40,6 +40,8 @@ int Prepare(const SpawnOptions& options, posix_spawnattr_t* attributes,
     error = posix_spawn_file_actions_adddup2(actions, options.input, STDIN_FILENO);
   if (error == 0 && options.output >= 0)
     error = posix_spawn_file_actions_adddup2(actions, options.output, STDOUT_FILENO);
+  if (error == 0 && options.output >= 0 && options.errors_to_output)
+    error = posix_spawn_file_actions_adddup2(actions, options.output, STDERR_FILENO);
   // Marking this process's own descriptors close-on-exec costs one system
   // call and no allocation, where a file action costs both; this process has
   // no later use for them in a child. (glibc's closefrom file action would
@@ -72,6 +74,7 @@ int ForkAndExec(pid_t* pid, const std::string& program, char** argv, char** envi
     sigprocmask(SIG_SETMASK, &none, nullptr);
     if (options.input >= 0) dup2(options.input, STDIN_FILENO);
     if (options.output >= 0) dup2(options.output, STDOUT_FILENO);
+    if (options.output >= 0 && options.errors_to_output) dup2(options.output, STDERR_FILENO);
     execve(program.c_str(), argv, environment);
     int error = errno;
     while (write(report[1], &error, sizeof error) < 0 && errno == EINTR) {

@@ -17,6 +17,8 @@ struct SpawnOptions {
   int input = -1;
   // Give it this descriptor as standard output instead of ours.
   int output = -1;
+  // Give it `output` as standard error too.
+  bool errors_to_output = false;
   // Give it no descriptor of ours but the standard three. Ours are marked
   // close-on-exec for this: none reaches a program this process starts later.
   bool standard_streams_only = false;

@@ -106,9 +106,14 @@ bool WaitUntil(pid_t pid, const timespec& deadline, int* status) {
 
   int status = 0;
   if (!WaitUntil(result.pid, deadline, &status)) _exit(0);  // it runs: all is well
-  EarlyEnd end = {command, program, status, {}};
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
-    end.missing_libraries = MissingLibraries(program, arguments, options);
+  EarlyEnd end = {command, program, status, {}, {}};
+  // The loader ends with 127 when a library is missing, and with 1 when a
+  // library lacks a symbol version (a game built on a newer system).
+  if (WIFEXITED(status) && (WEXITSTATUS(status) == 127 || WEXITSTATUS(status) == 1)) {
+    LoaderReport loader = AskTheLoader(program, options);
+    end.missing_libraries = loader.libraries;
+    end.missing_versions = loader.versions;
+  }
   if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) report(end);
   _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
 }
@@ -177,6 +182,11 @@ std::string DescribeEarlyEnd(const EarlyEnd& end, const Translation& words, bool
                Words(words, Text::kLibraryName, {WithVisibleBidiControls(name)});
     return start + Words(words, Text::kReasonLibrariesMissing, {names});
   }
+  // A game built on a newer system: the loader ends with 1 or 127.
+  if (exited && (code == 127 || code == 1) && !end.missing_versions.empty())
+    return start + Words(words, Text::kReasonVersionMissing,
+                         {WithVisibleBidiControls(end.missing_versions[0].first),
+                          WithVisibleBidiControls(end.missing_versions[0].second)});
   if (exited && code == 127) return start + Words(words, Text::kReasonCommandOrLibraryMissing);
   if (exited && code == 126) return start + Words(words, Text::kReasonMayNotRun);
   // A start script that runs the game without exec ("./bin/game "$@"", the
@@ -194,22 +204,24 @@ std::string DescribeEarlyEnd(const EarlyEnd& end, const Translation& words, bool
                {WithVisibleBidiControls(end.command), std::to_string(kWatchSeconds), how});
 }
 
-std::vector<std::string> MissingLibraries(const std::string& file,
-                                          const std::vector<std::string>& arguments,
-                                          const SpawnOptions& options) {
-  std::vector<std::string> missing;
+LoaderReport AskTheLoader(const std::string& file, const SpawnOptions& options) {
+  LoaderReport report;
   std::string loader = ProgramLoader(file);
   std::string base = loader.substr(loader.rfind('/') + 1);
-  if (base.compare(0, 8, "ld-linux") != 0) return missing;
+  std::string folder = loader.substr(0, loader.size() - base.size());
+  bool system_folder =
+      folder == "/lib/" || folder == "/lib64/" || folder == "/usr/lib/" || folder == "/usr/lib64/";
+  if (!system_folder || base.compare(0, 8, "ld-linux") != 0) return report;
 
   int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return missing;
+  if (pipe2(fds, O_CLOEXEC) != 0) return report;
   SpawnOptions trace = options;
   trace.own_session = false;
   trace.output = fds[1];
+  trace.errors_to_output = true;  // where it tells of missing versions
   trace.environment.push_back("LD_TRACE_LOADED_OBJECTS=1");
   pid_t pid = 0;
-  int error = Spawn(&pid, file, arguments, trace);
+  int error = Spawn(&pid, loader, {loader, file}, trace);
   close(fds[1]);
   std::string listing;
   if (error == 0) {
@@ -233,18 +245,33 @@ std::vector<std::string> MissingLibraries(const std::string& file,
   }
   close(fds[0]);
 
-  // Lines such as "\tlibSDL2-2.0.so.0 => not found".
+  // Lines such as "\tlibSDL2-2.0.so.0 => not found", and "./Quorvane:
+  // /lib/x86_64-linux-gnu/libc.so.6: version `GLIBC_2.34' not found
+  // (required by ./Quorvane)".
   size_t start = 0;
   while (start < listing.size()) {
     size_t end = listing.find('\n', start);
     if (end == std::string::npos) end = listing.size();
     std::string line = listing.substr(start, end - start);
+    start = end + 1;
     size_t arrow = line.find(" => not found");
     if (arrow != std::string::npos) {
       size_t name = line.find_first_not_of(" \t");
-      missing.push_back(line.substr(name, arrow - name));
+      report.libraries.push_back(line.substr(name, arrow - name));
+      continue;
     }
-    start = end + 1;
+    size_t version = line.find(": version `");
+    size_t quote = line.find("' not found", version);
+    if (version == std::string::npos || quote == std::string::npos) continue;
+    size_t library = line.rfind(": ", version - 1);
+    library = library == std::string::npos ? 0 : library + 2;
+    std::string path = line.substr(library, version - library);
+    std::string name = path.substr(path.rfind('/') + 1);
+    std::string needed = line.substr(version + 11, quote - version - 11);
+    bool known = false;
+    for (const auto& seen : report.versions)
+      known = known || (seen.first == name && seen.second == needed);
+    if (!known) report.versions.emplace_back(name, needed);
   }
-  return missing;
+  return report;
 }

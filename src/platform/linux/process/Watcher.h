@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/linux/process/Spawn.h"
@@ -24,6 +25,16 @@ struct EarlyEnd {
   int status;           // its wait status
   // The libraries that its loader reports missing.
   std::vector<std::string> missing_libraries;
+  // The symbol versions that it needs and the system's libraries lack, as
+  // the loader reports them: the library's name and the version
+  // ("libc.so.6", "GLIBC_2.34").
+  std::vector<std::pair<std::string, std::string>> missing_versions;
+};
+
+// What glibc's loader says of a program that it could not start.
+struct LoaderReport {
+  std::vector<std::string> libraries;                         // not found
+  std::vector<std::pair<std::string, std::string>> versions;  // library, version
 };
 
 // How the watcher tells of a game that ended within the window; it is called
@@ -49,11 +60,11 @@ int SpawnWatched(pid_t* pid, const std::string& program, const std::vector<std::
 // "" for an end that is not worth a word (exit status 0).
 std::string DescribeEarlyEnd(const EarlyEnd& end, const Translation& words, bool* box);
 
-// The libraries that glibc's loader cannot find for the ELF program `file`,
-// asked of the loader itself (LD_TRACE_LOADED_OBJECTS, which lists them and
-// runs none of the program's code), with `arguments` and `options` as the
-// game got them. Empty for a program whose loader is not glibc's, which
-// would run the program instead. Bounded in time and output.
-std::vector<std::string> MissingLibraries(const std::string& file,
-                                          const std::vector<std::string>& arguments,
-                                          const SpawnOptions& options);
+// The libraries and symbol versions that glibc's loader cannot find for
+// the ELF program `file`, asked of the system's loader itself, started with
+// the program as its argument and LD_TRACE_LOADED_OBJECTS (so it lists them
+// and runs none of the program's code), in the game's environment
+// (`options`). Only a loader of the system's library folders named as
+// glibc's is asked: a program that names another (one of the game's own) is
+// never run again. Empty then, and for a script. Bounded in time and output.
+LoaderReport AskTheLoader(const std::string& file, const SpawnOptions& options);

@@ -65,6 +65,7 @@ enum class Text {
   kReasonBadImage,
   kReasonDllTooOld,
   kReasonEntryPoint,
+  kReasonVersionMissing,
   kCount
 };
 
