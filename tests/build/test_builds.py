@@ -122,18 +122,36 @@ class StringTableTest(unittest.TestCase):
                      0x07: 'de', 0x11: 'ja', 0x0C: 'fr', 0x12: 'ko', 0x15: 'pl', 0x1F: 'tr'}
         exe = os.path.join(WINDOWS, 'QuorvaneLauncher.exe')
         blocks = string_blocks(exe)
-        self.assertEqual(sorted(language for block, language in blocks if block == 2),
-                         sorted(languages))
-        self.assertEqual([language for block, language in blocks if block == 3], [0x0409])
-        names = ('START_FAILURE', 'START_FAILURE_UNKNOWN_FOLDER', 'STARTS_ITSELF')
+
+        def table(language, first, last):
+            """The strings with ids from `first` to `last` in `language`."""
+            found = {}
+            for block in range(first // 16 + 1, last // 16 + 2):
+                if (block, language) in blocks:
+                    found.update(string_block(exe, block, language))
+            return {i: text for i, text in found.items() if first <= i <= last}
+
+        for block in (2, 3):
+            self.assertEqual(sorted(language for b, language in blocks if b == block),
+                             sorted(languages))
         for language, name in languages.items():
             with self.subTest(name):
                 texts = read_translation(name)
-                self.assertEqual(string_block(exe, 2, language),
-                                 {16 + i: texts[n].encode() for i, n in enumerate(names)})
+                self.assertEqual(table(language, 16, 16 + len(SENTENCES) - 1),
+                                 {16 + i: texts[n].encode() for i, n in enumerate(SENTENCES)})
+        self.assertEqual([language for b, language in blocks if b == 4], [0x0409])
         english = read_translation('en')
-        self.assertEqual(string_block(exe, 3, 0x0409),
-                         {32 + i: english[n].encode() for i, n in enumerate(names)})
+        self.assertEqual(table(0x0409, 48, 48 + len(SENTENCES) - 1),
+                         {48 + i: english[n].encode() for i, n in enumerate(SENTENCES)})
+
+
+# The launcher's sentences in the order of their string ids (StringIds.h),
+# from 16: those of a failed start, then those that both watchers tell.
+SENTENCES = ('START_FAILURE', 'START_FAILURE_UNKNOWN_FOLDER', 'STARTS_ITSELF', 'STOPPED_AT_START',
+             'REASON_LIBRARY_MISSING', 'REASON_LIBRARIES_MISSING', 'REASON_PROCESSOR',
+             'REASON_CRASHED', 'ENDED_EARLY', 'LIBRARY_NAME', 'NAME_SEPARATOR',
+             'REASON_DLL_NOT_FOUND', 'INSTALL_RUNTIME', 'REASON_DLL_WRONG_MACHINE',
+             'REASON_BAD_IMAGE', 'REASON_DLL_TOO_OLD', 'REASON_ENTRY_POINT')
 
 
 def copy_sources(where, with_tests=False):
@@ -252,7 +270,7 @@ class TranslationTest(unittest.TestCase):
                     for code in re.findall(r'\(error [A-Z_]+\)', english[name]):
                         self.assertIn(code, text, name)
                 # The string table keeps 254 bytes of a text.
-                for name in ('START_FAILURE', 'START_FAILURE_UNKNOWN_FOLDER', 'STARTS_ITSELF'):
+                for name in SENTENCES:
                     self.assertLessEqual(len(texts[name].encode()), 254, name)
 
     def test_both_builds_compile_in_every_language(self):
