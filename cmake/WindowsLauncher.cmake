@@ -8,10 +8,11 @@ enable_language(RC)
 target_compile_options(launcher_core PRIVATE -Os -ffunction-sections -fdata-sections)
 
 # The Windows-only parts: the watcher that tells of a game that ends as it
-# starts, and what it reads of the game's DLLs.
+# starts and what it reads of the game's DLLs, and a file's identity.
 add_library(windows_platform STATIC
   src/platform/windows/DllFaults.cpp
   src/platform/windows/PeImage.cpp
+  src/platform/windows/SameFile.cpp
   src/platform/windows/Watcher.cpp)
 target_include_directories(windows_platform PUBLIC src PRIVATE res)
 target_compile_options(windows_platform PRIVATE -Os -ffunction-sections -fdata-sections)

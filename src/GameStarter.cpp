@@ -136,21 +136,17 @@ bool GameStarter::NamesTheLauncherItself(std::string* own) const {
       !IsFolderSeparator(launcher[launcher.size() - name.size() - 1]) ||
       !Alike(name, launcher.substr(launcher.size() - name.size())))
     return false;
-  std::vector<std::string> candidates = {std::string(program)};
-  // Windows looks a bare name up in the launcher's own folder first.
-  if (FileName(program) == program)
-    candidates.push_back(
-        std::string(launcher.substr(0, launcher.size() - FileName(launcher).size())) +
-        std::string(program));
-  for (const std::string& candidate : candidates) {
-    char full[4096];
-    DWORD full_length = GetFullPathNameA(candidate.c_str(), sizeof full, full, nullptr);
-    if (full_length == 0 || full_length >= sizeof full) continue;
-    std::string full_name(WithoutExe(std::string_view(full, full_length)));
-    if (lstrcmpiA(full_name.c_str(), std::string(launcher).c_str()) == 0) {
-      *own = path;
-      return true;
-    }
+  // Two files of alike names are still two files (a launcher "quorvane"
+  // beside the game "Quorvane" on Linux): the file that the command starts,
+  // looked for as the system looks for a program (Windows from the
+  // launcher's folder first, and with ".exe" added to a name without an
+  // extension), is the launcher only when it is the same file.
+  char found[4096];
+  DWORD found_length =
+      SearchPathA(nullptr, std::string(program).c_str(), ".exe", sizeof found, found, nullptr);
+  if (found_length != 0 && found_length < sizeof found && IsSameFile(found, path)) {
+    *own = path;
+    return true;
   }
   return false;
 }

@@ -45,7 +45,9 @@ class GameStarter {
   DWORD StartGame() const;
   // Whether the game command's program is the launcher's own file (one
   // renamed to the game's name): it would start itself again and again.
-  // Its path in `*own` when it is.
+  // Only a program named like the launcher (up to case and ".exe") is
+  // looked at, and then by the file's identity. Its path in `*own` when it
+  // is.
   bool NamesTheLauncherItself(std::string* own) const;
   // Whether a start that failed with `code` may have been hidden by a
   // folder of the program's name.

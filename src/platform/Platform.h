@@ -122,6 +122,16 @@ BOOL CloseHandle(HANDLE handle);
 // the foreground process may hand on. Returns non-zero on success.
 BOOL AllowSetForegroundWindow(DWORD process_id);
 
+// Looks for the file `name` as the system looks for a program to start
+// (`path` must be null): a name with a folder from the current folder, a
+// bare name where programs are looked for. `extension` is added to a name
+// without one where programs have one (Windows); here they have none, and
+// it is ignored. Copies the file's path into `buffer` and returns its
+// length; when the buffer is too small, returns the size needed, NUL
+// included. 0 when no such file is found.
+DWORD SearchPathA(LPCSTR path, LPCSTR name, LPCSTR extension, DWORD size, LPSTR buffer,
+                  LPSTR* file_part);
+
 // The code of the last failed call on this thread.
 DWORD GetLastError();
 
@@ -133,14 +143,6 @@ DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer);
 // `buffer` and returns its length; when the buffer is too small, returns
 // `size` with the path cut. 0 on failure.
 DWORD GetModuleFileNameA(HINSTANCE module, LPSTR buffer, DWORD size);
-
-// Copies the full path of file `name` (relative names from the current
-// folder) into `buffer` and returns its length; when the buffer is too
-// small, returns the size needed, NUL included. 0 on failure.
-DWORD GetFullPathNameA(LPCSTR name, DWORD size, LPSTR buffer, LPSTR* file_part);
-
-// Compares two texts ignoring case: less than, equal to or greater than 0.
-int lstrcmpiA(LPCSTR first, LPCSTR second);
 
 // Writes the system's description of error `message_id` into `buffer`, in
 // language `language_id` (0: the player's); returns its length, or 0 when
@@ -172,3 +174,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous_instance, LPSTR comman
 // Linux the watcher is the game's parent and has started it already
 // (CreateProcessA), so there is nothing left to do.
 BOOL StartWatcher(HANDLE process);
+
+// Whether `first` and `second` (relative names from the current folder) are
+// one file, by its identity and not its name: on Windows its volume and
+// file index, on Linux its device and inode, so that any link or spelling
+// of one file is that file, and two files of alike names are two. FALSE
+// when either cannot be looked at.
+BOOL IsSameFile(LPCSTR first, LPCSTR second);

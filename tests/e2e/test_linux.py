@@ -70,6 +70,19 @@ class LinuxLauncherTest(LauncherTestCase):
         folder.gate.release()
         self.assertEqual(len(reap_children()), 1)  # the watcher, as the game ended
 
+    def test_a_launcher_named_like_the_game_but_for_case_or_exe_starts_it(self):
+        """Two files of alike names are two files: only the launcher's own
+        file is refused as the game."""
+        for name in ('quorvane', 'Quorvane.exe', 'QUORVANE.EXE'):
+            with self.subTest(name):
+                folder = self.make_folder(game_binary=GAME)
+                own = os.path.join(folder.path, name)
+                shutil.copy(launcher(), own)
+                code, _, stderr = run_detached([own], folder.path, quiet_env(folder.env()))
+                self.assertEqual((code, stderr), (0, b''))
+                self.assertEqual(len(reap_children()), 1)
+                self.assertEqual(values(read_record(folder.record), 'arg'), ['./Quorvane'])
+
     def test_own_arguments_change_nothing(self):
         folder = self.make_folder(game_binary=GAME)
         code, _, _ = run_detached([launcher(), '--game', 'other', '"x y"', '.\\evil'],

@@ -151,21 +151,29 @@ DWORD GetModuleFileNameA(HINSTANCE, LPSTR buffer, DWORD size) {
   return length == fake.module_path.size() ? static_cast<DWORD>(length) : size;
 }
 
-// Windows' rule, for the paths the tests use: a name with a drive is full;
-// any other is the current folder's, without a leading ".\".
-DWORD GetFullPathNameA(LPCSTR name, DWORD size, LPSTR buffer, LPSTR*) {
-  fake.full_paths.push_back(name);
+// Windows' search for a program, for the paths the tests use: a name with
+// a drive is full; a bare name is in the launcher's folder; any other is the
+// current folder's (without a leading ".\"); ".exe" is added to a name
+// without an extension. Every file that the tests name is there.
+DWORD SearchPathA(LPCSTR, LPCSTR name, LPCSTR extension, DWORD size, LPSTR buffer, LPSTR*) {
+  fake.searched.push_back(name);
   std::string path = name;
   if (path.size() < 2 || path[1] != ':') {
-    if (path.compare(0, 2, ".\\") == 0) path.erase(0, 2);
-    path = fake.current_directory + "\\" + path;
+    if (path.find('\\') == std::string::npos) {
+      path = fake.module_path.substr(0, fake.module_path.rfind('\\')) + "\\" + path;
+    } else {
+      if (path.compare(0, 2, ".\\") == 0) path.erase(0, 2);
+      path = fake.current_directory + "\\" + path;
+    }
   }
+  if (path.find('.', path.rfind('\\')) == std::string::npos) path += extension;
   if (size <= path.size()) return static_cast<DWORD>(path.size() + 1);
   memcpy(buffer, path.c_str(), path.size() + 1);
   return static_cast<DWORD>(path.size());
 }
 
-int lstrcmpiA(LPCSTR first, LPCSTR second) { return strcasecmp(first, second); }
+// Names that differ only in case name one file, as on Windows' file systems.
+BOOL IsSameFile(LPCSTR first, LPCSTR second) { return strcasecmp(first, second) == 0; }
 
 DWORD FormatMessageA(DWORD flags, LPCVOID, DWORD message_id, DWORD language_id, LPSTR buffer,
                      DWORD size, va_list* arguments) {

@@ -70,7 +70,7 @@ struct FakeSystem {
   std::vector<MessageBoxCall> boxes;
   std::vector<std::string> debug_output;  // OutputDebugStringA's texts
   std::vector<DWORD> format_languages;    // FormatMessageA's language ids
-  std::vector<std::string> full_paths;    // the names GetFullPathNameA was asked for
+  std::vector<std::string> searched;      // the names SearchPathA looked for
 };
 
 HANDLE FakeProcessHandle();

@@ -98,15 +98,15 @@ TEST_F(GameStarterTest, AGameThatCouldNotBeStartedIsNotWatched) {
 
 // A launcher renamed to the game's name would start itself again and again:
 // it starts nothing and says so. Names are compared first, in any case and
-// without ".exe"; only a program named like the launcher gets its full path
-// worked out.
+// without ".exe"; only a program named like the launcher is looked at as a
+// file (the fake's files are Windows', where case does not matter).
 TEST_F(GameStarterTest, ACommandThatNamesTheLauncherItselfStartsNothing) {
   const std::string kOwn = "C:\\Games\\Quorvane\\Quorvane.exe";
   struct Case {
     std::string command;
     std::string module;  // the launcher's own file
     bool itself;
-    bool paths_worked_out;
+    bool looked_at;
   } cases[] = {
       {".\\Quorvane", kOwn, true, true},
       {".\\quorvane.EXE -x", kOwn, true, true},
@@ -130,7 +130,7 @@ TEST_F(GameStarterTest, ACommandThatNamesTheLauncherItselfStartsNothing) {
       EXPECT_EQ(raised, "") << c.command << " " << c.module;
       EXPECT_EQ(Fake().processes.size(), 1u) << c.command;
     }
-    EXPECT_EQ(!Fake().full_paths.empty(), c.paths_worked_out) << c.command << " " << c.module;
+    EXPECT_EQ(!Fake().searched.empty(), c.looked_at) << c.command << " " << c.module;
   }
 }
 

@@ -1,7 +1,8 @@
-// GetModuleFileNameA, GetFullPathNameA and lstrcmpiA on Linux: the names of
-// files, as the launcher compares its own with the game's.
+// GetModuleFileNameA, SearchPathA and IsSameFile on Linux: the launcher's
+// own file, the file that a command starts, and whether the two are one.
 
-#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sys/auxv.h>
 
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/linux/process/ProgramPath.h"
 
 namespace {
 
@@ -44,14 +46,6 @@ std::string FullPath(std::string path) {
   return full.empty() ? "/" : full;
 }
 
-// Copies `text` into `buffer` as GetFullPathNameA does.
-DWORD CopyOut(const std::string& text, DWORD size, LPSTR buffer) {
-  if (text.empty()) return 0;
-  if (buffer == nullptr || size <= text.size()) return static_cast<DWORD>(text.size() + 1);
-  memcpy(buffer, text.c_str(), text.size() + 1);
-  return static_cast<DWORD>(text.size());
-}
-
 }  // namespace
 
 // Every module here is the program itself: its file is the one that was
@@ -76,10 +70,26 @@ DWORD GetModuleFileNameA(HINSTANCE, LPSTR buffer, DWORD size) {
   return length == full ? static_cast<DWORD>(length) : size;
 }
 
-DWORD GetFullPathNameA(LPCSTR name, DWORD size, LPSTR buffer, LPSTR* file_part) {
+DWORD SearchPathA(LPCSTR, LPCSTR name, LPCSTR, DWORD size, LPSTR buffer, LPSTR* file_part) {
   if (file_part != nullptr) *file_part = nullptr;
   if (name == nullptr || *name == '\0') return 0;
-  return CopyOut(FullPath(name), size, buffer);
+  // The one search that starting a program makes, so that both find the
+  // same file.
+  bool on_path = false;
+  std::string file = ProgramFile(name, &on_path);
+  if (file.empty() || access(file.c_str(), F_OK) != 0) return 0;
+  if (buffer == nullptr || size <= file.size()) return static_cast<DWORD>(file.size() + 1);
+  memcpy(buffer, file.c_str(), file.size() + 1);
+  return static_cast<DWORD>(file.size());
 }
 
-int lstrcmpiA(LPCSTR first, LPCSTR second) { return strcasecmp(first, second); }
+BOOL IsSameFile(LPCSTR first, LPCSTR second) {
+  // A Windows command names folders with "\".
+  std::string one = first, other = second;
+  for (std::string* path : {&one, &other})
+    for (char& c : *path)
+      if (c == '\\') c = '/';
+  struct stat a, b;
+  return stat(one.c_str(), &a) == 0 && stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}

@@ -1,7 +1,7 @@
 // CreateProcessA, GetCurrentDirectoryA and the handle calls on Linux.
 //
-// CreateProcessA honours `command_line`, `inherit_handles` and
-// `process_information`, whose ids are the game's; the game is the child of
+// CreateProcessA honours `command_line` and `process_information`, whose
+// ids are the game's; the game is the child of
 // a watcher (process/Watcher.h), which the launcher does not wait for.
 // `application_name`, which the launcher passes only to try once more with
 // ".exe" added for Wine's sake, makes the call fail at once, trying nothing:
@@ -9,7 +9,7 @@
 // as the first did. The launcher passes
 // every other argument as null or zero, and they are ignored: the program is
 // always the command line's first token, the folder always the current one,
-// the environment always ours.
+// the environment always ours, and no handle is inherited.
 
 #include <errno.h>
 #include <sys/stat.h>
@@ -57,16 +57,14 @@ bool IsTheLauncherItself(const std::string& file) {
   DWORD length = GetModuleFileNameA(nullptr, own, sizeof own);
   if (length == 0 || length >= sizeof own) return false;
   if (strcmp(strrchr(own, '/') + 1, file.c_str() + file.rfind('/') + 1) != 0) return false;
-  struct stat game, launcher;
-  return stat(file.c_str(), &game) == 0 && stat(own, &launcher) == 0 &&
-         game.st_dev == launcher.st_dev && game.st_ino == launcher.st_ino;
+  return IsSameFile(file.c_str(), own);
 }
 
 }  // namespace
 
 BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line, LPSECURITY_ATTRIBUTES,
-                    LPSECURITY_ATTRIBUTES, BOOL inherit_handles, DWORD, LPVOID, LPCSTR,
-                    LPSTARTUPINFOA, LPPROCESS_INFORMATION process_info) {
+                    LPSECURITY_ATTRIBUTES, BOOL, DWORD, LPVOID, LPCSTR, LPSTARTUPINFOA,
+                    LPPROCESS_INFORMATION process_info) {
   // The core's second try, with ".exe" named for Wine's sake, would start
   // the same file again, a second watcher and all: it fails at once, and the
   // first try's failure, which the core tells, stands as it was.
@@ -98,10 +96,10 @@ BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line, LPSECURITY_ATTR
   // Like a program started from a Windows GUI program, which belongs to no
   // console, the game belongs to no terminal of ours.
   options.own_session = true;
-  // As on Windows, a process that is not to inherit handles gets none but its
-  // standard streams: a lock or a pipe end that a parent waits on must not
-  // live on in the game.
-  options.standard_streams_only = !inherit_handles;
+  // As on Windows, where the launcher lets the game inherit no handle, it
+  // gets none but its standard streams: a lock or a pipe end that a parent
+  // waits on must not live on in the game.
+  options.standard_streams_only = true;
 
   pid_t pid = 0;
   // A watcher starts the game and stays for its first seconds: a game that
