@@ -1,8 +1,11 @@
 /* The floors for the Windows launcher's cost under Wine. Started plainly, it
- * starts the game and exits. With -DWATCHED it then also starts a second
- * copy of itself, handing it the game's process handle alone as the
- * launcher hands its watcher, which waits for the game and exits: the same
- * two processes that the launcher makes, with nothing else done. */
+ * starts the game, hands it the right to take the foreground, as a launcher
+ * that ends at once must (USER32's AllowSetForegroundWindow: loading USER32
+ * is a good part of a start under Wine), and exits. With -DWATCHED it then
+ * also starts a second copy of itself, handing it the game's process handle
+ * alone as the launcher hands its watcher, which waits for the game and
+ * exits: the same two processes that the launcher makes, with nothing else
+ * done. */
 #include <windows.h>
 
 #include <stdint.h>
@@ -23,6 +26,7 @@ int main(int argc, char** argv) {
   PROCESS_INFORMATION game = {0};
   char command[] = ".\\Quorvane";
   if (!CreateProcessA(NULL, command, NULL, NULL, FALSE, 0, NULL, NULL, &startup, &game)) return 1;
+  AllowSetForegroundWindow(game.dwProcessId);
 #ifdef WATCHED
   HANDLE self = GetCurrentProcess(), handed;
   DuplicateHandle(self, game.hProcess, self, &handed, SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION,

@@ -1,19 +1,30 @@
 #!/usr/bin/env python3
-"""Measures the launcher's whole process against the floor: a static C
-program that does one posix_spawn of the same stand-in game and exits. The
-launcher starts the game through a watcher, a forked process of its own that
-stays while the game's first seconds pass: its instructions are counted from
-the launcher's start (callgrind counts a forked child from its parent's
-start) to its own end, and its memory is reported.
+"""Measures the launcher's whole process against two floors, static C
+programs that start the same stand-in game and exit: one with a single
+posix_spawn (bench/reference.c), and one that forks a watcher which starts
+the game and reports back over a pipe (bench/reference_watched.c), the least
+that any launcher with this watcher can do. The launcher starts the game
+through its watcher, a forked process of its own that stays while the
+game's first seconds pass: its instructions are counted from the launcher's
+start (callgrind counts a forked child from its parent's start) to its own
+end, and its memory is reported.
+
+Every program runs in fixed environments, never the shell's: copying the
+environment costs the launcher and the floors alike, so a ratio measured in
+the shell's would tell the shell's size. Instructions are counted in an
+empty environment, a desktop session's (60 variables) and a Steam
+session's (200), as the launcher's own instructions above the floor and as
+a ratio; wall time is measured in the desktop's.
 
     python3 bench/run.py [--runs 60] [--update-readme]
 
 On Windows a successful start also costs a second process, the watcher, which
 the launcher starts once the game runs. Under Wine (a private prefix, with
 its server kept running) the launcher's wall time until it ends is measured
-against two C floors (bench/reference_windows.c): one that makes the same two
-processes, the game and then a watcher holding the game's handle, and exits;
-and one that starts the game alone.
+against two C floors (bench/reference_windows.c), which also hand the game
+the foreground as the launcher does: one that makes the same two processes,
+the game and then a watcher holding the game's handle, and exits; and one
+that starts the game alone.
 
 Builds a release launcher (preset release) and the reference, then reports for
 both the median wall time over alternating runs, the instructions of one run
@@ -33,10 +44,57 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-TARGET_RATIO = 1.10
-# Instructions are repeatable, so their target is tight.
-INSTRUCTIONS_TARGET = 1.06
+# Wall time, against the floor that also forks a watcher.
+TARGET_RATIO = 1.05
+# Instructions are repeatable, so their target is tight: the launcher's own,
+# above the posix_spawn floor's, in any environment.
+EXTRA_INSTRUCTIONS_TARGET = 12000
 WATCHER_INSTRUCTIONS_TARGET = 1.10
+
+
+def environments(work):
+    """The fixed environments: {name: environment}, each with the stand-in
+    game's record."""
+    record = {'STAND_IN_RECORD': os.path.join(work, 'record')}
+    desktop = dict(record, **{
+        'HOME': '/home/player', 'USER': 'player', 'LOGNAME': 'player', 'SHELL': '/bin/bash',
+        'PATH': '/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games',
+        'LANG': 'en_US.UTF-8', 'LANGUAGE': 'en_US:en', 'PWD': work, 'SHLVL': '1',
+        'TERM': 'xterm-256color', 'COLORTERM': 'truecolor', 'EDITOR': 'nano', 'PAGER': 'less',
+        'LESSOPEN': '| /usr/bin/lesspipe %s', 'LESSCLOSE': '/usr/bin/lesspipe %s %s',
+        'XDG_RUNTIME_DIR': '/run/user/1000', 'XDG_SESSION_TYPE': 'x11',
+        'XDG_SESSION_CLASS': 'user', 'XDG_SESSION_ID': '2', 'XDG_SESSION_DESKTOP': 'gnome',
+        'XDG_CURRENT_DESKTOP': 'GNOME', 'XDG_SEAT': 'seat0', 'XDG_VTNR': '2',
+        'XDG_DATA_DIRS': '/usr/share/gnome:/usr/local/share/:/usr/share/',
+        'XDG_CONFIG_DIRS': '/etc/xdg/xdg-gnome:/etc/xdg', 'XDG_MENU_PREFIX': 'gnome-',
+        'DESKTOP_SESSION': 'gnome', 'GDMSESSION': 'gnome', 'GNOME_SETUP_DISPLAY': ':1',
+        'GNOME_SHELL_SESSION_MODE': 'user', 'GNOME_TERMINAL_SCREEN':
+        '/org/gnome/Terminal/screen/0e6f0c2c_1f3a_4b44_9a7e_2d3c1f0a9b11',
+        'GNOME_TERMINAL_SERVICE': ':1.98', 'VTE_VERSION': '7006',
+        'DBUS_SESSION_BUS_ADDRESS': 'unix:path=/run/user/1000/bus',
+        'SESSION_MANAGER': 'local/desktop:@/tmp/.ICE-unix/1776,unix/desktop:/tmp/.ICE-unix/1776',
+        'SSH_AUTH_SOCK': '/run/user/1000/keyring/ssh', 'GPG_AGENT_INFO':
+        '/run/user/1000/gnupg/S.gpg-agent:0:1', 'XAUTHORITY': '/run/user/1000/gdm/Xauthority',
+        'XMODIFIERS': '@im=ibus', 'GTK_MODULES': 'gail:atk-bridge', 'QT_ACCESSIBILITY': '1',
+        'QT_IM_MODULE': 'ibus', 'IM_CONFIG_PHASE': '1', 'MOZ_ENABLE_WAYLAND': '0',
+        'SYSTEMD_EXEC_PID': '1790', 'INVOCATION_ID': '6f0d5e2c8a3b4e6f9d1c2b3a4f5e6d7c',
+        'JOURNAL_STREAM': '8:35264', 'MANAGERPID': '1546', 'USERNAME': 'player',
+        'HISTCONTROL': 'ignoreboth', 'HISTSIZE': '1000', 'MAIL': '/var/mail/player',
+        'LS_COLORS': 'rs=0:di=01;34:ln=01;36:mh=00:pi=40;33:so=01;35:do=01;35:bd=40;33;01'
+                     ':cd=40;33;01:or=40;31;01:mi=00:su=37;41:sg=30;43:ca=00:tw=30;42',
+        'LC_ADDRESS': 'en_US.UTF-8', 'LC_MONETARY': 'en_US.UTF-8', 'LC_PAPER': 'en_US.UTF-8',
+        'LC_TELEPHONE': 'en_US.UTF-8', 'LC_TIME': 'en_US.UTF-8', 'LC_NUMERIC': 'en_US.UTF-8',
+        'LC_MEASUREMENT': 'en_US.UTF-8', 'LC_NAME': 'en_US.UTF-8',
+        'LC_IDENTIFICATION': 'en_US.UTF-8', 'OLDPWD': '/home/player', '_': '/usr/bin/env'})
+    steam = dict(desktop, **{
+        'SteamAppId': '1234560', 'SteamGameId': '1234560', 'SteamAppUser': 'player',
+        'STEAM_RUNTIME': '1', 'STEAM_COMPAT_CLIENT_INSTALL_PATH': '/home/player/.steam/debian',
+        'LD_LIBRARY_PATH': '/home/player/.steam/debian/ubuntu12_32:/home/player/.steam/debian'
+                           '/ubuntu12_32/panorama:/usr/lib/x86_64-linux-gnu/libfakeroot',
+        'LC_ALL': 'C', 'HOST_LC_ALL': 'en_US.UTF-8', 'SDL_GAMECONTROLLERCONFIG': 'x' * 600})
+    for i in range(200 - len(steam)):
+        steam['STEAM_SETTING_%03d' % i] = '/home/player/.local/share/Steam/setting/%03d' % i
+    return {'empty': record, 'desktop': desktop, 'Steam': steam}
 WINE_TARGET_RATIO = 1.05
 
 
@@ -50,14 +108,16 @@ def build(work):
        stdout=subprocess.DEVNULL)
     launcher = os.path.join(work, 'QuorvaneLauncher')
     reference = os.path.join(work, 'reference')
+    watched = os.path.join(work, 'reference-watched')
     shutil.copy(os.path.join(ROOT, 'build/release/QuorvaneLauncher'), launcher)
     sh('gcc', '-O2', '-static', os.path.join(ROOT, 'bench/reference.c'), '-o', reference)
+    sh('gcc', '-O2', '-static', os.path.join(ROOT, 'bench/reference_watched.c'), '-o', watched)
     sh('gcc', '-O2', os.path.join(ROOT, 'bench/peak.c'), '-o', os.path.join(work, 'peak'))
-    for program in (launcher, reference):
+    for program in (launcher, reference, watched):
         sh('strip', program)
     sh('gcc', '-O2', os.path.join(ROOT, 'tests/game/StandInGame.c'), '-o',
        os.path.join(work, 'Quorvane'))
-    return launcher, reference
+    return launcher, reference, watched
 
 
 def one_run(program, env):
@@ -193,51 +253,61 @@ def main():
 
     work = tempfile.mkdtemp(prefix='quorvane-bench-')
     os.chdir(work)
-    env = dict(os.environ, STAND_IN_RECORD=os.path.join(work, 'record'))
-    env.pop('DISPLAY', None)
+    envs = environments(work)
+    env = envs['desktop']
     try:
-        launcher, reference = build(work)
-        programs = {'launcher': launcher, 'reference': reference}
+        launcher, reference, watched = build(work)
+        programs = {'launcher': launcher, 'reference': reference, 'watched': watched}
         times = {name: [] for name in programs}
         for _ in range(5):  # warm the caches
             for program in programs.values():
                 one_run(program, env)
-        for _ in range(options.runs):  # alternating, so drift hits both alike
+        for _ in range(options.runs):  # alternating, so drift hits all alike
             for name, program in programs.items():
                 times[name].append(one_run(program, env))
-        results = {}
-        for name, program in programs.items():
-            own, forked = instructions(program, work, env)
-            results[name] = {
-                'wall': statistics.median(times[name]),
-                'instructions': own,
-                'memory': peak_memory(program, work, env),
-                'size': os.path.getsize(program),
-            }
+        wall = {name: statistics.median(values) for name, values in times.items()}
+        counts = {name: (instructions(launcher, work, environment)[0],
+                         instructions(reference, work, environment)[0])
+                  for name, environment in envs.items()}
         watcher = {'instructions': instructions(launcher, work, env)[1],
                    'memory': watcher_memory(launcher, work, env)}
+        memory = {name: peak_memory(programs[name], work, env) for name in ('launcher', 'reference')}
+        size = {name: os.path.getsize(programs[name]) for name in ('launcher', 'reference')}
         windows = windows_row()
         wine = wine_wall_times(work, options.runs // 2)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
-    l, r = results['launcher'], results['reference']
-    ratio = {key: l[key] / r[key] for key in l}
-    watcher_ratio = watcher['instructions'] / r['instructions']
+    wall_ratio = wall['launcher'] / wall['watched']
+    desktop_reference = counts['desktop'][1]
+    watcher_ratio = watcher['instructions'] / desktop_reference
     lines = [
-        '| measure | launcher | reference | launcher / reference | target |',
+        '| measure | launcher | floor | launcher / floor | target |',
         '|---|---:|---:|---:|---|',
-        '| wall time until the launcher ends, median of %d alternating runs | %.3f ms | %.3f ms '
-        '| %.2f | at most %.2f |' % (options.runs, l['wall'] * 1e3, r['wall'] * 1e3, ratio['wall'], TARGET_RATIO),
-        '| instructions, one run (callgrind) | %d | %d | %.3f | at most %.2f |'
-        % (l['instructions'], r['instructions'], ratio['instructions'], INSTRUCTIONS_TARGET),
-        '| instructions, the watcher, from the launcher\'s start to its own end | %d | %d | %.3f '
-        '| at most %.2f |' % (watcher['instructions'], r['instructions'], watcher_ratio,
-                              WATCHER_INSTRUCTIONS_TARGET),
-        '| peak memory | %d KiB | %d KiB | %.2f | |' % (l['memory'], r['memory'], ratio['memory']),
+        '| wall time until the launcher ends, median of %d alternating runs, against the floor '
+        'that forks a watcher | %.3f ms | %.3f ms | %.3f | at most %.2f |'
+        % (options.runs, wall['launcher'] * 1e3, wall['watched'] * 1e3, wall_ratio, TARGET_RATIO),
+        '| the same, against the floor that does one posix_spawn | %.3f ms | %.3f ms | %.2f | |'
+        % (wall['launcher'] * 1e3, wall['reference'] * 1e3, wall['launcher'] / wall['reference']),
+    ]
+    extra_met = True
+    for name, (own, floor) in counts.items():
+        extra = own - floor
+        extra_met = extra_met and extra <= EXTRA_INSTRUCTIONS_TARGET
+        lines.append('| instructions, one run (callgrind), %s environment (%d variables): %d above '
+                     'the posix_spawn floor | %d | %d | %.3f | at most %d above |'
+                     % (name, len(envs[name]), extra, own, floor, own / floor,
+                        EXTRA_INSTRUCTIONS_TARGET))
+    lines += [
+        '| instructions, the watcher, from the launcher\'s start to its own end (desktop) | %d | %d '
+        '| %.3f | at most %.2f |' % (watcher['instructions'], desktop_reference, watcher_ratio,
+                                     WATCHER_INSTRUCTIONS_TARGET),
+        '| peak memory | %d KiB | %d KiB | %.2f | |'
+        % (memory['launcher'], memory['reference'], memory['launcher'] / memory['reference']),
         '| peak memory, the watcher | %s KiB | | | |' % watcher['memory'],
         '| file size, stripped | %d KiB | %d KiB | %.2f | |'
-        % (l['size'] // 1024, r['size'] // 1024, ratio['size']),
+        % (size['launcher'] // 1024, size['reference'] // 1024,
+           size['launcher'] / size['reference']),
     ]
     if windows:
         lines.append('| Windows x64 `QuorvaneLauncher.exe`, stripped | %d KiB | | | under 200 KiB |'
@@ -254,8 +324,8 @@ def main():
         lines.append('| the same, against a floor that starts the game alone | %.1f ms | %.1f ms '
                      '| %.3f | |' % (wine['launcher'] * 1e3, wine['alone'] * 1e3,
                                      wine['launcher'] / wine['alone']))
-    met = (ratio['wall'] <= TARGET_RATIO and ratio['instructions'] <= INSTRUCTIONS_TARGET
-           and watcher_ratio <= WATCHER_INSTRUCTIONS_TARGET
+    met = (wall_ratio <= TARGET_RATIO and extra_met and watcher_ratio <= WATCHER_INSTRUCTIONS_TARGET
+           and (windows is None or windows[0] < 200 * 1024)
            and (wine_ratio is None or wine_ratio <= WINE_TARGET_RATIO))
     table = '\n'.join(lines)
     summary = 'Measured %s on %s: targets %s.' % (

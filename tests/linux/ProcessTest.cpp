@@ -315,6 +315,29 @@ std::string ElfWithLoader(const std::string& loader, int entry_size = 0) {
 
 // Each failure gives its Windows code, and the description that the start's
 // failure text shows says what is wrong with a program file that is there.
+// A player at the limit of processes (RLIMIT_NPROC) whom the watcher would
+// cost the game's place gets the game, unwatched.
+TEST_F(ProcessTest, AtTheLimitOfProcessesTheGameStartsWithoutAWatcher) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to run as another user with a limit";
+  // The limit counts the processes of a user whom nothing else runs as.
+  const uid_t kNobody = 65534;
+  ASSERT_EQ(chmod(folder_.path().c_str(), 0777), 0);
+  pid_t player = fork();
+  ASSERT_GE(player, 0);
+  if (player == 0) {
+    // This process and one more: the watcher's fork fits, the game's then not.
+    rlimit two = {2, 2};
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0 || setrlimit(RLIMIT_NPROC, &two) != 0)
+      _exit(2);
+    unsetenv("STAND_IN_GATE");
+    _exit(Start("./game") != 0 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(player, &status, 0), player);
+  EXPECT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the game was not started; 2: no limit could be set";
+}
+
 // The core tries once more with ".exe" named, for Wine's sake; here that
 // would start the same file again under a second watcher. It starts nothing,
 // and the first try's error stays the last one.

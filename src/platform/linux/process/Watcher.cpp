@@ -148,6 +148,9 @@ int SpawnWatched(pid_t* pid, const std::string& program, const std::vector<std::
     // It ends at once; it is not left as a zombie while a box is up.
     while (waitpid(watcher, nullptr, 0) < 0 && errno == EINTR) {
     }
+    // At the limit of processes (RLIMIT_NPROC), the watcher took the place
+    // that the game needed: without a watcher, the game may start.
+    if (result.error == EAGAIN) return Spawn(pid, program, arguments, options);
     return result.error;
   }
   close(fds[0]);

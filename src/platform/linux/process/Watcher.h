@@ -48,8 +48,9 @@ typedef void (*EarlyEndReport)(const EarlyEnd& end);
 // window closes; when the game ends within it, `report` is called there,
 // and the watcher ends with the game's exit status (128 + the signal for a
 // signal). `command` is the game's command as the studio wrote it, for the
-// texts. When no watcher can be started, the game is started directly,
-// unwatched.
+// texts. When no watcher can be started, or the watcher could not start the
+// game for want of a process (the limit of processes reached), the game is
+// started directly, unwatched.
 int SpawnWatched(pid_t* pid, const std::string& program, const std::vector<std::string>& arguments,
                  const SpawnOptions& options, const std::string& command, EarlyEndReport report);
 
