@@ -29,7 +29,8 @@
 #define IDS_REASON_BAD_IMAGE 30
 #define IDS_REASON_DLL_TOO_OLD 31
 #define IDS_REASON_ENTRY_POINT 32
-#define IDS_LAST_SENTENCE IDS_REASON_ENTRY_POINT
+#define IDS_MORE_NAMES 33
+#define IDS_LAST_SENTENCE IDS_MORE_NAMES
 
 /* The same sentences in English only, for the line that goes with the box
  * into the log, which reads the same on every computer: each 32 after the

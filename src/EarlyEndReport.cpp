@@ -132,10 +132,15 @@ std::string EarlyEndReport::Describe(const GameExit& exit, UINT sentences, bool*
     if (missing.size() == 1) {
       reason = sentence(IDS_REASON_LIBRARY_MISSING, {WithVisibleBidiControls(missing[0])});
     } else {
+      // The first few names, and how many more, so that the box fits on a
+      // screen.
+      const size_t kMostShown = 5;
       std::string names;
-      for (const std::string& name : missing)
+      for (size_t i = 0; i < missing.size() && i < kMostShown; ++i)
         names += (names.empty() ? "" : sentence(IDS_NAME_SEPARATOR, {})) +
-                 sentence(IDS_LIBRARY_NAME, {WithVisibleBidiControls(name)});
+                 sentence(IDS_LIBRARY_NAME, {WithVisibleBidiControls(missing[i])});
+      if (missing.size() > kMostShown)
+        names += sentence(IDS_MORE_NAMES, {std::to_string(missing.size() - kMostShown)});
       reason = sentence(IDS_REASON_LIBRARIES_MISSING, {names});
     }
     std::vector<std::string> runtimes;

@@ -94,3 +94,5 @@
 #define TEXT_REASON_VERSION_MISSING                                                                \
   "Es braucht ein neueres System: Der Bibliothek „%1“ hier fehlt die Version %2, für die es " \
   "gebaut wurde."
+
+#define TEXT_MORE_NAMES " und %1 weitere"

@@ -128,3 +128,7 @@
 #define TEXT_REASON_VERSION_MISSING                                                              \
   "it needs a newer system: the library \042%1\042 here lacks the version %2 that it was built " \
   "for."
+
+/* After the first few names of a list of missing libraries, how many more
+ * there are (%1): a box lists no more than fits on a screen. */
+#define TEXT_MORE_NAMES " and %1 more"

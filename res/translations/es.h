@@ -90,3 +90,5 @@
 #define TEXT_REASON_VERSION_MISSING                                                                    \
   "necesita un sistema más reciente: a la biblioteca «%1» de este sistema le falta la versión %2 " \
   "para la que se compiló."
+
+#define TEXT_MORE_NAMES " y %1 más"

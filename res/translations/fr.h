@@ -98,3 +98,5 @@
 #define TEXT_REASON_VERSION_MISSING                                                                      \
   "il a besoin d’un système plus récent : la bibliothèque « %1 » de ce système n’a pas la " \
   "version %2 pour laquelle il a été compilé."
+
+#define TEXT_MORE_NAMES " et %1 autres"

@@ -82,3 +82,5 @@
 #define TEXT_REASON_VERSION_MISSING                                                                                                      \
   "より新しいシステムが必要です。このシステムのライブラリ「%1」には、ビルド時のバージョン %2 " \
   "がありません。"
+
+#define TEXT_MORE_NAMES "ほか %1 件"

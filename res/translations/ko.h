@@ -76,3 +76,5 @@
 #define TEXT_REASON_VERSION_MISSING                                                                                                  \
   "더 새로운 시스템이 필요합니다. 이 시스템의 라이브러리 \042%1\042에는 빌드에 사용된 버전(%2)이 " \
   "없습니다."
+
+#define TEXT_MORE_NAMES " 외 %1개"

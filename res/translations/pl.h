@@ -89,3 +89,5 @@
 #define TEXT_REASON_VERSION_MISSING                                                                 \
   "potrzebny jest nowszy system: biblioteka „%1” w tym systemie nie ma wersji %2, dla której " \
   "program zbudowano."
+
+#define TEXT_MORE_NAMES " i %1 innych"

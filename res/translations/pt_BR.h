@@ -94,3 +94,5 @@
 #define TEXT_REASON_VERSION_MISSING                                                                      \
   "ele precisa de um sistema mais novo: a biblioteca “%1” deste sistema não tem a versão %2 para " \
   "a qual ele foi compilado."
+
+#define TEXT_MORE_NAMES " e mais %1"

@@ -86,3 +86,5 @@
 #define TEXT_REASON_VERSION_MISSING                                                                     \
   "daha yeni bir sistem gerekiyor: bu sistemdeki \042%1\042 kitaplığında, derlendiği %2 sürümü " \
   "yok."
+
+#define TEXT_MORE_NAMES " ve %1 tane daha"

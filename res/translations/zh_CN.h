@@ -61,3 +61,5 @@
 #define TEXT_REASON_ENTRY_POINT "它的某个 DLL 比游戏需要的版本旧：缺少游戏使用的某个函数。"
 
 #define TEXT_REASON_VERSION_MISSING "它需要更新的系统：此系统的库“%1”缺少它构建时所用的版本 %2。"
+
+#define TEXT_MORE_NAMES "等另外 %1 个"

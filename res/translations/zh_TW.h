@@ -62,3 +62,5 @@
 
 #define TEXT_REASON_VERSION_MISSING \
   "它需要較新的系統：此系統的程式庫「%1」缺少它建置時所用的版本 %2。"
+
+#define TEXT_MORE_NAMES "等另外 %1 個"

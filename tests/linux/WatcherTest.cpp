@@ -144,6 +144,24 @@ TEST(WatcherTest, BidirectionalControlsInNamesAreShownNotObeyed) {
   EXPECT_TRUE(box);
 }
 
+// A box names the first five missing libraries and counts the rest, so
+// that it still fits on a screen.
+TEST(WatcherTest, ALongListOfMissingLibrariesIsCut) {
+  bool box = false;
+  EXPECT_EQ(DescribeEarlyEnd({"game",
+                              "/no/such/file",
+                              127 << 8,
+                              {"l1.so", "l2.so", "l3.so", "l4.so", "l5.so", "l6.so", "l7.so"},
+                              {}},
+                             English(), &box),
+            Fill(kEarlyEnd, {{"COMMAND", "game"},
+                             {"HOW", "exit status 127"},
+                             {"REASON",
+                              "the libraries \"l1.so\", \"l2.so\", \"l3.so\", "
+                              "\"l4.so\", \"l5.so\" and 2 more that it needs are not "
+                              "installed."}}));
+}
+
 // Only the system's glibc loader is asked, with the program as its
 // argument: it lists what is missing and runs none of the program's code. A
 // loader of the program's own is never run, even named like glibc's; a

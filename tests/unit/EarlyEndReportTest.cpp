@@ -112,6 +112,11 @@ TEST_F(EarlyEndReportTest, MissingDllsAreNamedWithTheRuntimeToInstallOnce) {
        false,
        "the library \"vcruntime140_1.dll\" that it needs is not installed. Install the "
        "Microsoft Visual C++ Redistributable (x86), then start the game again."},
+      // A box names five, and counts the rest.
+      {{"a.dll", "b.dll", "c.dll", "d.dll", "e.dll", "f.dll", "g.dll"},
+       true,
+       "the libraries \"a.dll\", \"b.dll\", \"c.dll\", \"d.dll\", \"e.dll\" and 2 more that it "
+       "needs are not installed."},
       {{"d3dx9_43.dll", "msvcr120.dll"},
        true,
        "the libraries \"d3dx9_43.dll\", \"msvcr120.dll\" that it needs are not installed. "

@@ -180,9 +180,11 @@ std::string DescribeEarlyEnd(const EarlyEnd& end, const Translation& words, bool
     return start + Words(words, Text::kReasonLibraryMissing, {WithVisibleBidiControls(missing[0])});
   if (exited && code == 127 && !missing.empty()) {
     std::string names;
-    for (const std::string& name : missing)
+    for (size_t i = 0; i < missing.size() && i < kMostNamesShown; ++i)
       names += (names.empty() ? "" : Words(words, Text::kNameSeparator)) +
-               Words(words, Text::kLibraryName, {WithVisibleBidiControls(name)});
+               Words(words, Text::kLibraryName, {WithVisibleBidiControls(missing[i])});
+    if (missing.size() > kMostNamesShown)
+      names += Words(words, Text::kMoreNames, {std::to_string(missing.size() - kMostNamesShown)});
     return start + Words(words, Text::kReasonLibrariesMissing, {names});
   }
   // A game built on a newer system: the loader ends with 1 or 127.

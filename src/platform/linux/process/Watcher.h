@@ -18,6 +18,10 @@
 // How long the watcher stays after the game has started, in seconds.
 constexpr int kWatchSeconds = 10;
 
+// The most missing libraries that a text names; the rest it counts, so that
+// the box still fits on a screen.
+constexpr size_t kMostNamesShown = 5;
+
 // A game that ended within the window, as the watcher saw it.
 struct EarlyEnd {
   std::string command;  // the game's command as the studio wrote it

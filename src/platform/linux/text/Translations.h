@@ -66,6 +66,7 @@ enum class Text {
   kReasonDllTooOld,
   kReasonEntryPoint,
   kReasonVersionMissing,
+  kMoreNames,
   kCount
 };
 
