@@ -4,6 +4,7 @@
 #include <sched.h>
 #include <sys/auxv.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "EnglishLocale.h"
@@ -319,15 +321,26 @@ std::string ElfWithLoader(const std::string& loader, int entry_size = 0) {
 // cost the game's place gets the game, unwatched.
 TEST_F(ProcessTest, AtTheLimitOfProcessesTheGameStartsWithoutAWatcher) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root, to run as another user with a limit";
-  // The limit counts the processes of a user whom nothing else runs as.
+  // The limit counts the processes of a user, here one whom little else
+  // runs as; those there are (a zombie that init has yet to reap) count too.
   const uid_t kNobody = 65534;
+  rlimit limit = {2, 2};
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream status(entry.path() / "status");
+    for (std::string line; std::getline(status, line);)
+      if (line.compare(0, 4, "Uid:") == 0 && std::stoul(line.substr(4)) == kNobody)
+        ++limit.rlim_cur;
+  }
+  limit.rlim_max = limit.rlim_cur;
   ASSERT_EQ(chmod(folder_.path().c_str(), 0777), 0);
+  // The game outlives the player process below: it comes back here to be
+  // waited for.
+  ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
   pid_t player = fork();
   ASSERT_GE(player, 0);
   if (player == 0) {
     // This process and one more: the watcher's fork fits, the game's then not.
-    rlimit two = {2, 2};
-    if (setgid(kNobody) != 0 || setuid(kNobody) != 0 || setrlimit(RLIMIT_NPROC, &two) != 0)
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0 || setrlimit(RLIMIT_NPROC, &limit) != 0)
       _exit(2);
     unsetenv("STAND_IN_GATE");
     _exit(Start("./game") != 0 ? 0 : 1);
@@ -336,6 +349,10 @@ TEST_F(ProcessTest, AtTheLimitOfProcessesTheGameStartsWithoutAWatcher) {
   ASSERT_EQ(waitpid(player, &status, 0), player);
   EXPECT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the game was not started; 2: no limit could be set";
+  // The game, which does not wait at its gate here.
+  while (waitpid(-1, nullptr, 0) > 0) {
+  }
+  prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 // The core tries once more with ".exe" named, for Wine's sake; here that
