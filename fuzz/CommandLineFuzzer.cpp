@@ -54,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       arguments.push_back(text.substr(start, end - start));
     arguments.push_back(text.substr(start));
   }
-  if (SplitArguments(Joined(arguments)) != arguments) abort();
+  // After a program token, the quoted arguments split back into themselves.
+  std::vector<std::string> again = SplitCommandLine("game " + Joined(arguments));
+  if (std::vector<std::string>(again.begin() + 1, again.end()) != arguments) abort();
   return 0;
 }

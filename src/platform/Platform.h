@@ -80,7 +80,6 @@ typedef PROCESS_INFORMATION* LPPROCESS_INFORMATION;
 #define MB_ICONERROR 0x00000010u
 #define SW_SHOWDEFAULT 10
 
-#define FORMAT_MESSAGE_IGNORE_INSERTS 0x00000200u
 #define FORMAT_MESSAGE_ARGUMENT_ARRAY 0x00002000u
 #define FORMAT_MESSAGE_FROM_SYSTEM 0x00001000u
 
@@ -132,7 +131,8 @@ BOOL AllowSetForegroundWindow(DWORD process_id);
 DWORD SearchPathA(LPCSTR path, LPCSTR name, LPCSTR extension, DWORD size, LPSTR buffer,
                   LPSTR* file_part);
 
-// The code of the last failed call on this thread.
+// The code of the last failed call (on Windows, the calling thread's; the
+// launcher has one thread).
 DWORD GetLastError();
 
 // Copies the current directory into `buffer` and returns its length. When the

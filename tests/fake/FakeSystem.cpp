@@ -189,7 +189,7 @@ DWORD FormatMessageA(DWORD flags, LPCVOID, DWORD message_id, DWORD language_id, 
   // a % that begins no insert stays as it is.
   std::string text;
   const std::string& description = message->second;
-  bool fill = (flags & FORMAT_MESSAGE_ARGUMENT_ARRAY) && !(flags & FORMAT_MESSAGE_IGNORE_INSERTS);
+  bool fill = (flags & FORMAT_MESSAGE_ARGUMENT_ARRAY) != 0;
   const DWORD_PTR* inserts = reinterpret_cast<const DWORD_PTR*>(arguments);
   for (size_t i = 0; i < description.size(); ++i) {
     auto digit = [&](size_t at) {

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <thread>
 
 #include "EnglishLocale.h"
 #include "platform/linux/Errors.h"
@@ -11,8 +10,7 @@ namespace {
 
 std::string Describe(DWORD code, DWORD size = 256) {
   char text[512];
-  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                code, 0, text, size, nullptr);
+  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, code, 0, text, size, nullptr);
   return std::string(text, length);
 }
 
@@ -61,17 +59,6 @@ TEST(ErrorsTest, UnknownCodesAndSmallBuffersGiveNoText) {
   ASSERT_NE(text, "");
   EXPECT_EQ(Describe(ERROR_FILE_NOT_FOUND, text.size()), "");
   EXPECT_EQ(Describe(ERROR_FILE_NOT_FOUND, text.size() + 1), text);
-}
-
-TEST(ErrorsTest, TheLastErrorBelongsToEachThread) {
-  SetLastError(ERROR_ACCESS_DENIED);
-  DWORD seen_by_other = 0;
-  std::thread([&] {
-    seen_by_other = GetLastError();
-    SetLastError(ERROR_FILE_NOT_FOUND);
-  }).join();
-  EXPECT_EQ(seen_by_other, ERROR_SUCCESS);
-  EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
 }
 
 }  // namespace

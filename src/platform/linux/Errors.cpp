@@ -12,15 +12,16 @@
 
 namespace {
 
-thread_local DWORD last_error = ERROR_SUCCESS;
+// The launcher has one thread, so one last error serves it.
+DWORD last_error = ERROR_SUCCESS;
 
-// The start that failed last on this thread.
+// The start that failed last.
 struct FailedStart {
   DWORD code = ERROR_SUCCESS;
   std::string file;
   bool named = false;
 };
-thread_local FailedStart failed_start;
+FailedStart failed_start;
 
 // The description of `code` in `words`, or nullptr for a code the table
 // lacks.
@@ -69,10 +70,9 @@ DWORD GetLastError() { return last_error; }
 
 DWORD FormatMessageA(DWORD flags, LPCVOID, DWORD message_id, DWORD language_id, LPSTR buffer,
                      DWORD size, va_list* arguments) {
-  const DWORD_PTR* inserts =
-      (flags & FORMAT_MESSAGE_ARGUMENT_ARRAY) != 0 && (flags & FORMAT_MESSAGE_IGNORE_INSERTS) == 0
-          ? reinterpret_cast<const DWORD_PTR*>(arguments)
-          : nullptr;
+  const DWORD_PTR* inserts = (flags & FORMAT_MESSAGE_ARGUMENT_ARRAY) != 0
+                                 ? reinterpret_cast<const DWORD_PTR*>(arguments)
+                                 : nullptr;
   // Language 0 is the player's, which is the box's; of the languages that
   // can be named, the layer has United States English, as the log asks.
   if (language_id != 0 && language_id != MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)) return 0;

@@ -2,9 +2,14 @@
 
 // Error codes on Linux: the one table that turns an errno into the Win32 code
 // that the core sees and gives that code's description (FormatMessageA); the
-// calling thread's last error (GetLastError); and the program file that a
-// failed start tried, which the description of that failure goes on to
-// explain.
+// last error (GetLastError); and the program file that a failed start
+// tried, which the description of that failure goes on to explain.
+//
+// That file reaches FormatMessageA beside its arguments, not through them:
+// the core calls FormatMessageA as Win32 has it, with the code and the
+// program as the command wrote it, and only the layer knows which file that
+// command found (on PATH, say). CreateProcessA remembers it here
+// (SetStartError) for the description of the code that it failed with.
 
 #include <errno.h>
 
@@ -45,10 +50,10 @@ inline constexpr ErrorRow kErrorTable[] = {
 // The Windows code for errno `error`, by the table.
 DWORD Win32ErrorFromErrno(int error);
 
-// Sets the calling thread's last error, which GetLastError returns.
+// Sets the last error, which GetLastError returns.
 void SetLastError(DWORD code);
 
-// Sets the calling thread's last error to `code` for a start that failed, and
+// Sets the last error to `code` for a start that failed, and
 // remembers `file`, the program file it tried ("" for none found), which
 // FormatMessageA then explains for that code; `named` says whether the
 // explanation names the file (see ExplainStartFailure).

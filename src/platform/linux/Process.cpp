@@ -12,7 +12,6 @@
 // the environment always ours, and no handle is inherited.
 
 #include <errno.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -25,11 +24,9 @@
 #include "platform/linux/Errors.h"
 #include "platform/linux/Module.h"
 #include "platform/linux/box/DialogTools.h"
-#include "platform/linux/box/WriteAll.h"
 #include "platform/linux/process/CommandLine.h"
 #include "platform/linux/process/ProgramPath.h"
 #include "platform/linux/process/Watcher.h"
-#include "platform/linux/text/ErrorLine.h"
 
 namespace {
 

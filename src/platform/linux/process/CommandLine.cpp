@@ -6,8 +6,8 @@
 
 namespace {
 
-// Appends the arguments of `text`, split as SplitArguments says, to
-// `arguments`.
+// Appends the arguments of `text`, split by the Microsoft C runtime's rules
+// (CommandLine.h), to `arguments`.
 void AppendArguments(std::string_view text, std::vector<std::string>* arguments_out) {
   std::vector<std::string>& arguments = *arguments_out;
   size_t i = 0;
@@ -51,10 +51,4 @@ std::vector<std::string> SplitCommandLine(std::string_view command_line) {
   std::vector<std::string> result(1, std::string(CommandLineProgram(command_line, &rest)));
   AppendArguments(command_line.substr(rest), &result);
   return result;
-}
-
-std::vector<std::string> SplitArguments(std::string_view text) {
-  std::vector<std::string> arguments;
-  AppendArguments(text, &arguments);
-  return arguments;
 }

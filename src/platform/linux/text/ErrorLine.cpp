@@ -5,15 +5,10 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "BidiControls.h"
 #include "platform/linux/text/Utf8.h"
 
 namespace {
-
-// Whether `c` reorders the text around it (see BidiControls.h).
-bool IsBidiControl(uint32_t c) {
-  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-         (c >= 0x2066 && c <= 0x2069);
-}
 
 // `text` with its control characters escaped, as ErrorLine says.
 std::string TerminalSafe(std::string_view text) {
