@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "StringIds.h"
+#include "TextInserts.h"
 
 namespace {
 
@@ -184,25 +185,11 @@ DWORD FormatMessageA(DWORD flags, LPCVOID, DWORD message_id, DWORD language_id, 
   if (language_id != 0 && language_id != MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)) return 0;
   auto message = messages.find(message_id);
   if (message == messages.end()) return 0;
-  // Inserts %1 to %99 are filled from the argument array in one pass, as the
-  // system does: what an insert brings is never read for inserts again, and
-  // a % that begins no insert stays as it is.
-  std::string text;
-  const std::string& description = message->second;
-  bool fill = (flags & FORMAT_MESSAGE_ARGUMENT_ARRAY) != 0;
-  const DWORD_PTR* inserts = reinterpret_cast<const DWORD_PTR*>(arguments);
-  for (size_t i = 0; i < description.size(); ++i) {
-    auto digit = [&](size_t at) {
-      return at < description.size() && description[at] >= '0' && description[at] <= '9';
-    };
-    if (!fill || description[i] != '%' || !digit(i + 1) || description[i + 1] == '0') {
-      text += description[i];
-      continue;
-    }
-    int number = description[++i] - '0';
-    if (digit(i + 1)) number = number * 10 + (description[++i] - '0');
-    text += reinterpret_cast<const char*>(inserts[number - 1]);
-  }
+  // Filled as Windows fills them, with the layer's own rule.
+  std::string text = (flags & FORMAT_MESSAGE_ARGUMENT_ARRAY) != 0
+                         ? WithFormatMessageInserts(message->second,
+                                                    reinterpret_cast<const char* const*>(arguments))
+                         : message->second;
   if (text.size() >= size) return 0;
   memcpy(buffer, text.c_str(), text.size() + 1);
   return static_cast<DWORD>(text.size());

@@ -3,10 +3,10 @@
 
 #include "platform/linux/Errors.h"
 
-#include <cctype>
 #include <cstring>
 #include <string>
 
+#include "TextInserts.h"
 #include "platform/linux/box/DialogTools.h"
 #include "platform/linux/process/StartFailureExplanation.h"
 
@@ -29,23 +29,6 @@ const char* Description(DWORD code, const Translation& words) {
   for (const ErrorRow& row : kErrorTable)
     if (row.code == code) return TextOf(words, row.description);
   return nullptr;
-}
-
-// `description` with each insert %1 to %99 replaced by its argument, or left
-// as it is without arguments, as FormatMessageA does.
-std::string FillInserts(const char* description, const DWORD_PTR* inserts) {
-  std::string text;
-  for (const char* p = description; *p != '\0'; ++p) {
-    if (inserts == nullptr || p[0] != '%' || !isdigit(static_cast<unsigned char>(p[1]))) {
-      text += *p;
-      continue;
-    }
-    int number = p[1] - '0';
-    ++p;
-    if (isdigit(static_cast<unsigned char>(p[1]))) number = number * 10 + (*++p - '0');
-    if (number > 0) text += reinterpret_cast<const char*>(inserts[number - 1]);
-  }
-  return text;
 }
 
 }  // namespace
@@ -80,7 +63,9 @@ DWORD FormatMessageA(DWORD flags, LPCVOID, DWORD message_id, DWORD language_id, 
   const char* description = Description(message_id, words);
   std::string text;
   if (description != nullptr) {
-    text = FillInserts(description, inserts);
+    text = inserts != nullptr ? WithFormatMessageInserts(
+                                    description, reinterpret_cast<const char* const*>(inserts))
+                              : std::string(description);
     // For a failed start (its program is %1), what is wrong with the file it
     // tried, when it is there, says more than the code.
     if (inserts != nullptr && message_id == failed_start.code) {
