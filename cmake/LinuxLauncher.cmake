@@ -8,6 +8,7 @@ add_library(linux_platform STATIC
   src/platform/linux/Errors.cpp
   src/platform/linux/MessageBox.cpp
   src/platform/linux/Paths.cpp
+  src/platform/linux/PlayerWords.cpp
   src/platform/linux/Process.cpp
   src/platform/linux/StringTable.cpp
   src/platform/linux/box/DialogTools.cpp

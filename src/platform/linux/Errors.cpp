@@ -7,7 +7,7 @@
 #include <string>
 
 #include "TextInserts.h"
-#include "platform/linux/box/DialogTools.h"
+#include "platform/linux/PlayerWords.h"
 #include "platform/linux/process/StartFailureExplanation.h"
 
 namespace {
@@ -59,7 +59,7 @@ DWORD FormatMessageA(DWORD flags, LPCVOID, DWORD message_id, DWORD language_id, 
   // Language 0 is the player's, which is the box's; of the languages that
   // can be named, the layer has United States English, as the log asks.
   if (language_id != 0 && language_id != MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)) return 0;
-  const Translation& words = language_id == 0 ? TranslationOf(BoxLanguage()) : English();
+  const Translation& words = language_id == 0 ? PlayerWords() : English();
   const char* description = Description(message_id, words);
   std::string text;
   if (description != nullptr) {

@@ -23,7 +23,7 @@
 
 #include "platform/linux/Errors.h"
 #include "platform/linux/Module.h"
-#include "platform/linux/box/DialogTools.h"
+#include "platform/linux/PlayerWords.h"
 #include "platform/linux/process/CommandLine.h"
 #include "platform/linux/process/ProgramPath.h"
 #include "platform/linux/process/Watcher.h"
@@ -42,7 +42,7 @@ void ReportEarlyEnd(const EarlyEnd& end) {
   std::string line = (*title == '\0' ? "" : std::string(title) + ": ") + text;
   OutputDebugStringA(line.c_str());
   if (!box) return;
-  std::string shown = DescribeEarlyEnd(end, TranslationOf(BoxLanguage()), &box);
+  std::string shown = DescribeEarlyEnd(end, PlayerWords(), &box);
   MessageBoxA(nullptr, shown.c_str(), title, MB_OK | MB_ICONERROR);
 }
 
