@@ -360,17 +360,23 @@ TEST_F(MessageBoxTest, ALauncherThatIsEndedTakesItsBoxWithIt) {
     for (int i = 0; i < 60000 && access(pid_file.c_str(), F_OK) != 0; ++i) usleep(1000);
     pid_t tool = std::stoi(ReadFile(pid_file));
     int tool_fd = static_cast<int>(syscall(SYS_pidfd_open, tool, 0));
+    if (tool_fd < 0) {
+      // Without pidfd_open (before Linux 5.3, or a sandbox's filter) the
+      // tool's end cannot be seen without a clock: say so, not pass.
+      kill(launcher, SIGKILL);
+      waitpid(launcher, nullptr, 0);
+      kill(tool, SIGKILL);
+      GTEST_SKIP() << "pidfd_open is refused here: " << strerror(errno);
+    }
     ASSERT_EQ(kill(launcher, number), 0);
     int status = 0;
     ASSERT_EQ(waitpid(launcher, &status, 0), launcher);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == number) << number << " " << status;
     // The tool's end makes its pidfd readable; the limit only keeps a broken
     // test from hanging.
-    if (tool_fd >= 0) {
-      pollfd ended = {tool_fd, POLLIN, 0};
-      EXPECT_EQ(poll(&ended, 1, 30000), 1) << "the box outlived the launcher, " << number;
-      close(tool_fd);
-    }
+    pollfd ended = {tool_fd, POLLIN, 0};
+    EXPECT_EQ(poll(&ended, 1, 30000), 1) << "the box outlived the launcher, " << number;
+    close(tool_fd);
     kill(tool, SIGKILL);
   }
 }

@@ -141,16 +141,35 @@ TEST_F(ProcessTest, FindsQuotedPathsWithBlanksAndBareNamesInTheCurrentFolder) {
   EXPECT_EQ(Record("arg"), std::vector<std::string>{"./game"});
 }
 
+// A command of more words than the spawn keeps room for at hand reaches
+// the game whole.
+TEST_F(ProcessTest, ALongCommandReachesTheGameWhole) {
+  std::string command = "./game";
+  std::vector<std::string> expected = {"./game"};
+  for (int i = 0; i < 40; ++i) {
+    command += " a" + std::to_string(i);
+    expected.push_back("a" + std::to_string(i));
+  }
+  pid_t pid = Start(command);
+  ASSERT_GT(pid, 0);
+  Finish(pid);
+  EXPECT_EQ(Record("arg"), expected);
+}
+
 // A bare name that the current folder does not hold is looked for on PATH,
 // as a shell would: `wine Game.exe` or `sh start.sh` start that way. A
 // folder of that name that comes first on PATH is passed over, as exec does.
 TEST_F(ProcessTest, ABareNameNotInTheFolderIsFoundOnPath) {
   ASSERT_EQ(mkdir((folder_ / "first").c_str(), 0755), 0);
   ASSERT_EQ(mkdir((folder_ / "first/onpath").c_str(), 0755), 0);
+  // A file that may not be run is passed over too, as a shell does.
+  ASSERT_EQ(mkdir((folder_ / "second").c_str(), 0755), 0);
+  folder_.Write("second/onpath", ReadFile(STAND_IN_GAME), 0644);
   ASSERT_EQ(mkdir((folder_ / "bin").c_str(), 0755), 0);
   folder_.Write("bin/onpath", ReadFile(STAND_IN_GAME), 0755);
   std::string old_path = getenv("PATH");
-  setenv("PATH", ((folder_ / "first") + ":" + (folder_ / "bin")).c_str(), 1);
+  setenv("PATH",
+         ((folder_ / "first") + ":" + (folder_ / "second") + ":" + (folder_ / "bin")).c_str(), 1);
   pid_t pid = Start("onpath x");
   setenv("PATH", old_path.c_str(), 1);
   ASSERT_GT(pid, 0);
