@@ -6,6 +6,7 @@ option(QUORVANE_STATIC "Link the launcher statically (fastest start-up)" ON)
 
 add_library(linux_platform STATIC
   src/platform/linux/Errors.cpp
+  src/platform/linux/Explanations.cpp
   src/platform/linux/MessageBox.cpp
   src/platform/linux/Paths.cpp
   src/platform/linux/PlayerWords.cpp
@@ -16,7 +17,7 @@ add_library(linux_platform STATIC
   src/platform/linux/process/Descriptors.cpp
   src/platform/linux/process/ProgramPath.cpp
   src/platform/linux/process/Spawn.cpp
-  src/platform/linux/process/StartFailureExplanation.cpp
+  src/platform/linux/process/FileKind.cpp
   src/platform/linux/process/Watcher.cpp
   src/platform/linux/text/DialogText.cpp
   src/platform/linux/text/ErrorLine.cpp

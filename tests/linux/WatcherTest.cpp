@@ -9,6 +9,9 @@
 #include "ExpectedTexts.h"
 #include "TempFolder.h"
 #include "platform/linux/process/CommandLine.h"
+#include "StringIds.h"
+#include "platform/linux/Explanations.h"
+#include "platform/linux/Module.h"
 #include "platform/linux/process/Watcher.h"
 
 namespace {
@@ -142,6 +145,23 @@ TEST(WatcherTest, BidirectionalControlsInNamesAreShownNotObeyed) {
                        {"HOW", "exit status 127"},
                        {"REASON", Fill(kEarlyEndLibrary, {{"LIBRARY", "lib<U+2067>x.so"}})}}));
   EXPECT_TRUE(box);
+}
+
+// The watcher's box and line carry the title as the launcher reads it for
+// its own box: cut to 254 bytes.
+TEST(WatcherTest, TheReportsTitleIsReadAsTheLaunchersIs) {
+  std::string title(300, 'T');
+  const StringEntry entries[] = {{IDS_ERROR_TITLE, title.c_str(), title.size()}};
+  const Module module = {entries, 1};
+  const Module* own = program_module;
+  program_module = &module;
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  testing::internal::CaptureStderr();
+  ReportEarlyEnd({"game", "/no/such/file", SIGSEGV, {}, {}});
+  std::string line = testing::internal::GetCapturedStderr();
+  program_module = own;
+  EXPECT_EQ(line.substr(0, line.find(':')), std::string(254, 'T'));
 }
 
 // A box names the first five missing libraries and counts the rest, so

@@ -8,7 +8,7 @@
 
 #include "TextInserts.h"
 #include "platform/linux/PlayerWords.h"
-#include "platform/linux/process/StartFailureExplanation.h"
+#include "platform/linux/Explanations.h"
 
 namespace {
 

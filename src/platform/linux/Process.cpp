@@ -23,28 +23,12 @@
 
 #include "platform/linux/Errors.h"
 #include "platform/linux/Module.h"
-#include "platform/linux/PlayerWords.h"
+#include "platform/linux/Explanations.h"
 #include "platform/linux/process/CommandLine.h"
 #include "platform/linux/process/ProgramPath.h"
 #include "platform/linux/process/Watcher.h"
 
 namespace {
-
-// Tells of a game that ended as it started: in English on standard error,
-// and for an end that a box must show, in the player's language in the
-// launcher's error box, under its title.
-void ReportEarlyEnd(const EarlyEnd& end) {
-  bool box = false;
-  std::string text = DescribeEarlyEnd(end, English(), &box);
-  if (text.empty()) return;
-  char title[256] = "";
-  LoadStringA(program_module, IDS_ERROR_TITLE, title, sizeof title);
-  std::string line = (*title == '\0' ? "" : std::string(title) + ": ") + text;
-  OutputDebugStringA(line.c_str());
-  if (!box) return;
-  std::string shown = DescribeEarlyEnd(end, PlayerWords(), &box);
-  MessageBoxA(nullptr, shown.c_str(), title, MB_OK | MB_ICONERROR);
-}
 
 // Whether `file` is the launcher's own file, by any name or link: started,
 // it would start itself again and again. The names are compared first, so

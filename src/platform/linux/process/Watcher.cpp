@@ -12,9 +12,8 @@
 #include <time.h>
 #include <unistd.h>
 
-#include "BidiControls.h"
 #include "platform/linux/process/Descriptors.h"
-#include "platform/linux/process/StartFailureExplanation.h"
+#include "platform/linux/process/FileKind.h"
 
 namespace {
 
@@ -23,13 +22,6 @@ struct StartResult {
   int error;
   pid_t pid;
 };
-
-// The signal's name, as support staff search for it ("SIGSEGV").
-std::string SignalName(int signal) {
-  const char* abbreviation = sigabbrev_np(signal);
-  return abbreviation != nullptr ? std::string("SIG") + abbreviation
-                                 : "signal " + std::to_string(signal);
-}
 
 // Milliseconds from now until `deadline`, at least 0.
 int MillisecondsUntil(const timespec& deadline) {
@@ -156,57 +148,6 @@ int SpawnWatched(pid_t* pid, const std::string& program, const std::vector<std::
   close(fds[0]);
   *pid = result.pid;
   return 0;
-}
-
-std::string DescribeEarlyEnd(const EarlyEnd& end, const Translation& words, bool* box) {
-  *box = false;
-  int status = end.status;
-  bool exited = WIFEXITED(status);
-  int code = exited ? WEXITSTATUS(status) : 0;
-  int signal = exited ? 0 : WTERMSIG(status);
-  if (exited && code == 0) return "";
-  // How it ended stays in ASCII in every language, for support to search.
-  std::string how = exited ? "exit status " + std::to_string(code) : SignalName(signal);
-  // Names go in with their bidirectional controls shown, so that they
-  // cannot rearrange the rest.
-  std::string start =
-      Words(words, Text::kStoppedAtStart, {WithVisibleBidiControls(end.command), how});
-  const std::vector<std::string>& missing = end.missing_libraries;
-
-  *box = true;
-  if (exited && IsScriptWithWindowsLineEndings(end.file))
-    return start + Words(words, Text::kReasonWindowsLineEndings);
-  if (exited && code == 127 && missing.size() == 1)
-    return start + Words(words, Text::kReasonLibraryMissing, {WithVisibleBidiControls(missing[0])});
-  if (exited && code == 127 && !missing.empty()) {
-    std::string names;
-    for (size_t i = 0; i < missing.size() && i < kMostNamesShown; ++i)
-      names += (names.empty() ? "" : Words(words, Text::kNameSeparator)) +
-               Words(words, Text::kLibraryName, {WithVisibleBidiControls(missing[i])});
-    if (missing.size() > kMostNamesShown)
-      names += Words(words, Text::kMoreNames, {std::to_string(missing.size() - kMostNamesShown)});
-    return start + Words(words, Text::kReasonLibrariesMissing, {names});
-  }
-  // A game built on a newer system: the loader ends with 1 or 127.
-  if (exited && (code == 127 || code == 1) && !end.missing_versions.empty())
-    return start + Words(words, Text::kReasonVersionMissing,
-                         {WithVisibleBidiControls(end.missing_versions[0].first),
-                          WithVisibleBidiControls(end.missing_versions[0].second)});
-  if (exited && code == 127) return start + Words(words, Text::kReasonCommandOrLibraryMissing);
-  if (exited && code == 126) return start + Words(words, Text::kReasonMayNotRun);
-  // A start script that runs the game without exec ("./bin/game "$@"", the
-  // usual shape) ends as its shell tells of the game's end: 128 + the signal.
-  int died_of = signal;
-  if (exited && code > 128 && code < 128 + 64 && IsScript(end.file)) died_of = code - 128;
-  if (died_of == SIGILL) return start + Words(words, Text::kReasonProcessor);
-  if (died_of == SIGSEGV || died_of == SIGBUS || died_of == SIGFPE || died_of == SIGABRT)
-    return start + Words(words, Text::kReasonCrashed);
-
-  // Games end at once for reasons of their own (handing over to a store
-  // client, say), and their codes mean what they like: a line, no box.
-  *box = false;
-  return Words(words, Text::kEndedEarly,
-               {WithVisibleBidiControls(end.command), std::to_string(kWatchSeconds), how});
 }
 
 LoaderReport AskTheLoader(const std::string& file, const SpawnOptions& options) {

@@ -13,14 +13,9 @@
 #include <vector>
 
 #include "platform/linux/process/Spawn.h"
-#include "platform/linux/text/Translations.h"
 
 // How long the watcher stays after the game has started, in seconds.
 constexpr int kWatchSeconds = 10;
-
-// The most missing libraries that a text names; the rest it counts, so that
-// the box still fits on a screen.
-constexpr size_t kMostNamesShown = 5;
 
 // A game that ended within the window, as the watcher saw it.
 struct EarlyEnd {
@@ -57,13 +52,6 @@ typedef void (*EarlyEndReport)(const EarlyEnd& end);
 // started directly, unwatched.
 int SpawnWatched(pid_t* pid, const std::string& program, const std::vector<std::string>& arguments,
                  const SpawnOptions& options, const std::string& command, EarlyEndReport report);
-
-// What a player is told of a game that ended within the window, in `words`.
-// Sets `*box` when the end is one that a box must show (a missing command or
-// library, a program that may not be run, a script with Windows line endings,
-// a crash as it starts); otherwise the text is for standard error only, or
-// "" for an end that is not worth a word (exit status 0).
-std::string DescribeEarlyEnd(const EarlyEnd& end, const Translation& words, bool* box);
 
 // The libraries and symbol versions that glibc's loader cannot find for
 // the ELF program `file`, asked of the system's loader itself, started with

@@ -1,98 +1,28 @@
-// Explaining, from the program file itself, why it could not be started.
+// Every failure sentence of the Linux layer.
 
-#include "platform/linux/process/StartFailureExplanation.h"
+#include "platform/linux/Explanations.h"
 
-#include <fcntl.h>
+#include <signal.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <new>
-#include <string>
 
 #include "BidiControls.h"
-#include "platform/linux/text/Translations.h"
+#include "StringIds.h"
+#include "platform/linux/Module.h"
+#include "platform/linux/PlayerWords.h"
+#include "platform/linux/process/FileKind.h"
+#include "settings/StringTableReader.h"
 
 namespace {
 
-// Whether anything is at `path`.
-bool Exists(const std::string& path) {
-  struct stat status;
-  return stat(path.c_str(), &status) == 0;
-}
-
-// An open file, read from at any offset; closed when it goes.
-class File {
- public:
-  explicit File(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-  ~File() {
-    if (fd_ >= 0) close(fd_);
-  }
-  File(const File&) = delete;
-  File& operator=(const File&) = delete;
-
-  // Up to `size` bytes from `offset`, and never more than 64 KiB; fewer at
-  // the end of the file.
-  std::string Read(uint64_t offset, size_t size) const {
-    const size_t kMost = 64 * 1024;
-    if (size > kMost) size = kMost;
-    std::string data(size, '\0');
-    ssize_t n = fd_ < 0 ? -1 : pread(fd_, &data[0], size, static_cast<off_t>(offset));
-    data.resize(n > 0 ? static_cast<size_t>(n) : 0);
-    return data;
-  }
-
- private:
-  int fd_;
-};
-
-// What an ELF header tells: the machine and the loader it asks for.
-struct ElfProgram {
-  bool is_elf = false;
-  unsigned machine = 0;
-  bool wide = false;        // 64-bit
-  std::string interpreter;  // PT_INTERP, "" for none
-};
-
-uint64_t Number(const std::string& data, size_t offset, size_t size, bool big_endian) {
-  uint64_t value = 0;
-  if (offset + size > data.size()) return 0;
-  for (size_t i = 0; i < size; ++i) {
-    unsigned char byte = static_cast<unsigned char>(data[offset + (big_endian ? i : size - 1 - i)]);
-    value = (value << 8) | byte;
-  }
-  return value;
-}
-
-ElfProgram ReadElf(const File& file) {
-  ElfProgram elf;
-  std::string header = file.Read(0, 64);
-  if (header.size() < 52 || header.compare(0, 4, "\177ELF") != 0) return elf;
-  elf.is_elf = true;
-  elf.wide = header[4] == 2;
-  bool big = header[5] == 2;
-  elf.machine = static_cast<unsigned>(Number(header, 18, 2, big));
-  uint64_t table = Number(header, elf.wide ? 32 : 28, elf.wide ? 8 : 4, big);
-  uint64_t entry_size = Number(header, elf.wide ? 54 : 42, 2, big);
-  uint64_t entries = Number(header, elf.wide ? 56 : 44, 2, big);
-  // A table of the size that the class has, or none: a crafted size must not
-  // make the explanation read (and hold) megabytes.
-  if (entry_size != (elf.wide ? 56u : 32u) || entries > 512) return elf;
-  std::string headers = file.Read(table, static_cast<size_t>(entry_size * entries));
-  for (uint64_t i = 0; i < entries; ++i) {
-    size_t at = static_cast<size_t>(i * entry_size);
-    const uint32_t kInterpreter = 3;  // PT_INTERP
-    if (Number(headers, at, 4, big) != kInterpreter) continue;
-    uint64_t offset = Number(headers, at + (elf.wide ? 8 : 4), elf.wide ? 8 : 4, big);
-    uint64_t size = Number(headers, at + (elf.wide ? 32 : 16), elf.wide ? 8 : 4, big);
-    if (size > 4096) break;
-    std::string name = file.Read(offset, static_cast<size_t>(size));
-    elf.interpreter = name.substr(0, name.find('\0'));
-    break;
-  }
-  return elf;
-}
+// The most missing libraries that a text names; the rest it counts, so that
+// the box still fits on a screen.
+constexpr size_t kMostNamesShown = 5;
 
 // The machine in words, as a player's system requirements name it: the
 // same in every language, but for a machine without a name.
@@ -135,18 +65,6 @@ std::string Shown(const std::string& text) {
     name = name.substr(0, cut) + "\u2026";
   }
   return WithVisibleBidiControls(name);
-}
-
-// The interpreter that a script's first line names, or "" for a file that
-// is not a script. The kernel takes it up to the first blank, tab, line end
-// or NUL, after the blanks that may follow "#!"; a carriage return is part
-// of its name.
-std::string ScriptInterpreter(const std::string& head) {
-  if (head.compare(0, 2, "#!") != 0) return "";
-  size_t start = head.find_first_not_of(" \t", 2);
-  if (start == std::string::npos) return "";
-  size_t end = head.find_first_of(std::string(" \t\n\0", 4), start);
-  return head.substr(start, end == std::string::npos ? end : end - start);
 }
 
 // How deep a chain of interpreters the kernel follows, and the explanation.
@@ -214,18 +132,6 @@ std::string ExplainDenied(const std::string& path, const std::string& subject, i
   return Words(words, Text::kScriptForInterpreter, {subject, Shown(interpreter)}) + " " + inner;
 }
 
-// The machine that this program itself was built for, from its own ELF
-// header as it lies in memory: no file needs to be read for it.
-extern "C" const unsigned char __ehdr_start[];
-ElfProgram OwnMachine() {
-  ElfProgram own;
-  own.is_elf = true;
-  own.wide = __ehdr_start[4] == 2;
-  own.machine = static_cast<unsigned>(Number(
-      std::string(reinterpret_cast<const char*>(__ehdr_start), 20), 18, 2, __ehdr_start[5] == 2));
-  return own;
-}
-
 std::string ExplainNotAProgram(const std::string& path, const struct stat& status,
                                const std::string& subject, const Translation& words) {
   if (status.st_size == 0) return Words(words, Text::kEmptyFile, {subject});
@@ -241,6 +147,13 @@ std::string ExplainNotAProgram(const std::string& path, const struct stat& statu
     return Words(words, Text::kOtherMachine,
                  {subject, MachineName(elf, words), MachineName(own, words)});
   return Words(words, Text::kCannotLoad, {subject, MachineName(elf, words)});
+}
+
+// The signal's name, as support staff search for it ("SIGSEGV").
+std::string SignalName(int signal) {
+  const char* abbreviation = sigabbrev_np(signal);
+  return abbreviation != nullptr ? std::string("SIG") + abbreviation
+                                 : "signal " + std::to_string(signal);
 }
 
 }  // namespace
@@ -274,16 +187,67 @@ std::string ExplainStartFailure(DWORD code, const std::string& file, bool named,
   }
 }
 
-std::string ProgramLoader(const std::string& file) {
-  ElfProgram elf = ReadElf(File(file));
-  return elf.is_elf ? elf.interpreter : "";
+std::string DescribeEarlyEnd(const EarlyEnd& end, const Translation& words, bool* box) {
+  *box = false;
+  int status = end.status;
+  bool exited = WIFEXITED(status);
+  int code = exited ? WEXITSTATUS(status) : 0;
+  int signal = exited ? 0 : WTERMSIG(status);
+  if (exited && code == 0) return "";
+  // How it ended stays in ASCII in every language, for support to search.
+  std::string how = exited ? "exit status " + std::to_string(code) : SignalName(signal);
+  // Names go in with their bidirectional controls shown, so that they
+  // cannot rearrange the rest.
+  std::string start =
+      Words(words, Text::kStoppedAtStart, {WithVisibleBidiControls(end.command), how});
+  const std::vector<std::string>& missing = end.missing_libraries;
+
+  *box = true;
+  if (exited && IsScriptWithWindowsLineEndings(end.file))
+    return start + Words(words, Text::kReasonWindowsLineEndings);
+  if (exited && code == 127 && missing.size() == 1)
+    return start + Words(words, Text::kReasonLibraryMissing, {WithVisibleBidiControls(missing[0])});
+  if (exited && code == 127 && !missing.empty()) {
+    std::string names;
+    for (size_t i = 0; i < missing.size() && i < kMostNamesShown; ++i)
+      names += (names.empty() ? "" : Words(words, Text::kNameSeparator)) +
+               Words(words, Text::kLibraryName, {WithVisibleBidiControls(missing[i])});
+    if (missing.size() > kMostNamesShown)
+      names += Words(words, Text::kMoreNames, {std::to_string(missing.size() - kMostNamesShown)});
+    return start + Words(words, Text::kReasonLibrariesMissing, {names});
+  }
+  // A game built on a newer system: the loader ends with 1 or 127.
+  if (exited && (code == 127 || code == 1) && !end.missing_versions.empty())
+    return start + Words(words, Text::kReasonVersionMissing,
+                         {WithVisibleBidiControls(end.missing_versions[0].first),
+                          WithVisibleBidiControls(end.missing_versions[0].second)});
+  if (exited && code == 127) return start + Words(words, Text::kReasonCommandOrLibraryMissing);
+  if (exited && code == 126) return start + Words(words, Text::kReasonMayNotRun);
+  // A start script that runs the game without exec ("./bin/game "$@"", the
+  // usual shape) ends as its shell tells of the game's end: 128 + the signal.
+  int died_of = signal;
+  if (exited && code > 128 && code < 128 + 64 && IsScript(end.file)) died_of = code - 128;
+  if (died_of == SIGILL) return start + Words(words, Text::kReasonProcessor);
+  if (died_of == SIGSEGV || died_of == SIGBUS || died_of == SIGFPE || died_of == SIGABRT)
+    return start + Words(words, Text::kReasonCrashed);
+
+  // Games end at once for reasons of their own (handing over to a store
+  // client, say), and their codes mean what they like: a line, no box.
+  *box = false;
+  return Words(words, Text::kEndedEarly,
+               {WithVisibleBidiControls(end.command), std::to_string(kWatchSeconds), how});
 }
 
-bool IsScript(const std::string& file) { return File(file).Read(0, 2) == "#!"; }
-
-bool IsScriptWithWindowsLineEndings(const std::string& file) {
-  std::string head = File(file).Read(0, 256);
-  if (head.compare(0, 2, "#!") != 0) return false;
-  size_t end = head.find('\n');
-  return end != std::string::npos && end > 0 && head[end - 1] == '\r';
+void ReportEarlyEnd(const EarlyEnd& end) {
+  bool box = false;
+  std::string text = DescribeEarlyEnd(end, English(), &box);
+  if (text.empty()) return;
+  // The title as the launcher reads it for its own box: at most 254 bytes.
+  char title[StringTableReader::kMaxTextLength + 1] = "";
+  LoadStringA(program_module, IDS_ERROR_TITLE, title, sizeof title);
+  std::string line = (*title == '\0' ? "" : std::string(title) + ": ") + text;
+  OutputDebugStringA(line.c_str());
+  if (!box) return;
+  std::string shown = DescribeEarlyEnd(end, PlayerWords(), &box);
+  MessageBoxA(nullptr, shown.c_str(), title, MB_OK | MB_ICONERROR);
 }
