@@ -4,6 +4,10 @@
 
 #include "platform/Platform.h"
 
+// The longest description that a failure shows, in bytes; a longer one is
+// cut there, at a character's start, and ends with "…".
+constexpr size_t kLongestDescription = 4096;
+
 // The system's description of error `code` in `language` (0: the player's;
 // the player's too where the system has none in `language`), with its
 // inserts filled (%1 with `subject`, any other with nothing) and without the

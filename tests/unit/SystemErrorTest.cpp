@@ -60,4 +60,21 @@ TEST(SystemErrorTest, APercentSignInTheNameOrTheTextStaysAsItIs) {
   }
 }
 
+// A description longer than a line (a platform layer's explanation of a
+// file) keeps its reason: a larger buffer is taken, and one that is longer
+// still is cut between characters.
+TEST(SystemErrorTest, ALongDescriptionIsKeptAndCutBetweenCharacters) {
+  ResetFake();
+  std::string long_text = "Not found. " + std::string(3000, 'x');
+  Fake().messages[2] = long_text;
+  EXPECT_EQ(DescribeSystemError(2, "x"), long_text);
+  ResetFake();
+  // "ä" is two bytes: the cut falls inside the last one that fits.
+  std::string longer;
+  while (longer.size() < kLongestDescription + 100) longer += "\xc3\xa4";
+  Fake().messages[2] = longer;
+  std::string described = DescribeSystemError(2, "x");
+  EXPECT_EQ(described, longer.substr(0, kLongestDescription) + "\xe2\x80\xa6");
+}
+
 }  // namespace
