@@ -11,7 +11,7 @@ import tempfile
 import unittest
 
 from harness.display import Xvfb, wait_for_windows, xdotool
-from harness.launcher import (COMMAND_MISSING, DialogStandIn, LauncherTestCase,
+from harness.launcher import (COMMAND_MISSING, EXPECTED, DialogStandIn, LauncherTestCase, fill,
                               become_subreaper, find_built, log_line, read_record, reap_children,
                               run_detached, running_children, values)
 
@@ -60,6 +60,7 @@ class LinuxLauncherTest(LauncherTestCase):
         self.assertEqual(process.stdout.read(), b'')  # to its end
         self.assertEqual(process.wait(), 0)
         process.stdin.close()
+        process.stdout.close()
         self.assertTrue(folder.game_started(30), 'the game did not start')
         # The game waits at its gate and its watcher for the game: the end of
         # the output waited for neither.
@@ -82,6 +83,32 @@ class LinuxLauncherTest(LauncherTestCase):
                 self.assertEqual((code, stderr), (0, b''))
                 self.assertEqual(len(reap_children()), 1)
                 self.assertEqual(values(read_record(folder.record), 'arg'), ['./Quorvane'])
+
+    def test_a_launcher_renamed_to_the_game_in_the_root_folder_starts_nothing(self):
+        """A launcher renamed to the game's name, in the folder "/" and started
+        there by a relative path, knows its own file: in a folder of its own
+        made "/" (chroot), so that nothing is written to this machine's."""
+        if os.geteuid() != 0:
+            self.skipTest('needs root, to make a folder of its own "/"')
+        headers = subprocess.run(['readelf', '-l', launcher()], capture_output=True,
+                                 text=True).stdout
+        if 'INTERP' in headers:
+            self.skipTest('a launcher linked dynamically cannot run in an empty "/"')
+        root = tempfile.mkdtemp(prefix='quorvane-root-')
+        self.addCleanup(shutil.rmtree, root, True)
+        shutil.copy(launcher(), os.path.join(root, 'Quorvane'))
+
+        def enter():
+            os.chroot(root)
+            os.chdir('/')
+
+        process = subprocess.run(['./Quorvane'], cwd=root, preexec_fn=enter, env={},
+                                 capture_output=True)
+        self.assertEqual(process.returncode, 0)
+        self.assertEqual(process.stderr.decode(), log_line('Quorvane', fill(
+            EXPECTED['StartsItself'], command='.\\Quorvane', folder='/',
+            launcher='/Quorvane')))
+        self.assertEqual(reap_children(), {}, 'something was started')
 
     def test_own_arguments_change_nothing(self):
         folder = self.make_folder(game_binary=GAME)

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -132,6 +133,59 @@ TEST(WatcherTest, TellsOfAGameThatEndsAsItStartsInTheWayThatFits) {
         << c.game << " " << (c.value ? c.value : "");
   }
   unsetenv("STAND_IN_RECORD");
+}
+
+// The watcher stays for its window and no longer, and the launcher's window
+// is longer than a short one: two games wait at their gates, one watched
+// for two seconds and one for the launcher's window. Once the first watcher
+// has gone, its game still at the gate, the second still tells of its
+// game's crash.
+TEST(WatcherTest, TheWatcherStaysForItsWindowAndNoLonger) {
+  TempFolder folder;
+  report_file = folder / "report";
+  std::string file = folder.Write("game", ReadFile(STAND_IN_GAME), 0755);
+  std::string gates[2] = {folder / "gate-short", folder / "gate-long"};
+  int holders[2];
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(mkfifo(gates[i].c_str(), 0600), 0);
+    holders[i] = open(gates[i].c_str(), O_RDWR);
+    ASSERT_GE(holders[i], 0);
+  }
+  pid_t game = 0;
+  setenv("STAND_IN_RECORD", (folder / "record-short").c_str(), 1);
+  setenv("STAND_IN_GATE", gates[0].c_str(), 1);
+  ASSERT_EQ(SpawnWatched(&game, file, {"game"}, SpawnOptions(), "game", RecordReport, 2), 0);
+  setenv("STAND_IN_RECORD", (folder / "record-long").c_str(), 1);
+  setenv("STAND_IN_GATE", gates[1].c_str(), 1);
+  setenv("STAND_IN_SIGNAL", "11", 1);
+  ASSERT_EQ(SpawnWatched(&game, file, {"game"}, SpawnOptions(), "game", RecordReport), 0);
+  for (const char* name : {"STAND_IN_RECORD", "STAND_IN_GATE", "STAND_IN_SIGNAL"}) unsetenv(name);
+
+  // Each game's parent is its watcher, as its record says once it runs.
+  auto watcher_of = [&](const std::string& record) {
+    for (int i = 0; i < 60000 && access(record.c_str(), F_OK) != 0; ++i) usleep(1000);
+    std::vector<std::string> fields = SplitNul(ReadFile(record));
+    for (size_t i = 0; i + 1 < fields.size(); i += 2)
+      if (fields[i] == "ppid") return static_cast<pid_t>(std::stoi(fields[i + 1]));
+    return pid_t{0};
+  };
+  pid_t short_watcher = watcher_of(folder / "record-short");
+  pid_t long_watcher = watcher_of(folder / "record-long");
+  ASSERT_GT(short_watcher, 0);
+  ASSERT_GT(long_watcher, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(short_watcher, &status, 0), short_watcher);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_NE(access((folder / "record-short.finished").c_str(), F_OK), 0)
+      << "the watcher went when its game did, not when its window closed";
+  EXPECT_NE(access(report_file.c_str(), F_OK), 0) << "a game still running was reported";
+
+  ASSERT_EQ(write(holders[1], "x", 1), 1);
+  ASSERT_EQ(waitpid(long_watcher, &status, 0), long_watcher);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGSEGV) << status;
+  EXPECT_EQ(ReadFile(report_file), Box("game", "SIGSEGV", kEarlyEndCrash));
+  ASSERT_EQ(write(holders[0], "x", 1), 1);
+  for (int holder : holders) close(holder);
 }
 
 // A command or a library name cannot reverse the rest of the text.

@@ -65,7 +65,7 @@ bool WaitUntil(pid_t pid, const timespec& deadline, int* status) {
 // The watcher's life, in the process forked for it: never returns.
 [[noreturn]] void Watch(int report_fd, const std::string& program,
                         const std::vector<std::string>& arguments, const SpawnOptions& options,
-                        const std::string& command, EarlyEndReport report) {
+                        const std::string& command, EarlyEndReport report, int window_seconds) {
   // A terminal that closes during the window must not end the watcher. And
   // nothing of the launcher's but the standard streams stays open here: a
   // pipe end that the launcher's parent waits on must close when the
@@ -81,7 +81,7 @@ bool WaitUntil(pid_t pid, const timespec& deadline, int* status) {
 
   StartResult result = {0, 0};
   result.error = Spawn(&result.pid, program, arguments, options);
-  timespec deadline = SecondsFromNow(kWatchSeconds);
+  timespec deadline = SecondsFromNow(window_seconds);
   while (write(report_fd, &result, sizeof result) < 0 && errno == EINTR) {
   }
   close(report_fd);
@@ -113,7 +113,8 @@ bool WaitUntil(pid_t pid, const timespec& deadline, int* status) {
 }  // namespace
 
 int SpawnWatched(pid_t* pid, const std::string& program, const std::vector<std::string>& arguments,
-                 const SpawnOptions& options, const std::string& command, EarlyEndReport report) {
+                 const SpawnOptions& options, const std::string& command, EarlyEndReport report,
+                 int window_seconds) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return Spawn(pid, program, arguments, options);
   // The launcher has one thread, so the child may go on as a whole program
@@ -126,7 +127,7 @@ int SpawnWatched(pid_t* pid, const std::string& program, const std::vector<std::
   }
   if (watcher == 0) {
     close(fds[0]);
-    Watch(fds[1], program, arguments, options, command, report);
+    Watch(fds[1], program, arguments, options, command, report, window_seconds);
   }
   close(fds[1]);
   StartResult result = {ECHILD, 0};

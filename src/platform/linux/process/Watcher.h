@@ -44,14 +44,16 @@ typedef void (*EarlyEndReport)(const EarlyEnd& end);
 // child the game then is, and returns as soon as the game runs or could not
 // be started: 0 with the game's id in `*pid`, or the errno of the failure.
 // Never waits for the game. The watcher stays until the game ends or the
-// window closes; when the game ends within it, `report` is called there,
+// window (`window_seconds`, the launcher's own unless a test sets another)
+// closes; when the game ends within it, `report` is called there,
 // and the watcher ends with the game's exit status (128 + the signal for a
 // signal). `command` is the game's command as the studio wrote it, for the
 // texts. When no watcher can be started, or the watcher could not start the
 // game for want of a process (the limit of processes reached), the game is
 // started directly, unwatched.
 int SpawnWatched(pid_t* pid, const std::string& program, const std::vector<std::string>& arguments,
-                 const SpawnOptions& options, const std::string& command, EarlyEndReport report);
+                 const SpawnOptions& options, const std::string& command, EarlyEndReport report,
+                 int window_seconds = kWatchSeconds);
 
 // The libraries and symbol versions that glibc's loader cannot find for
 // the ELF program `file`, asked of the system's loader itself, started with
