@@ -110,6 +110,22 @@ class LinuxLauncherTest(LauncherTestCase):
             launcher='/Quorvane')))
         self.assertEqual(reap_children(), {}, 'something was started')
 
+    def test_a_watcher_killed_as_the_game_starts_tells_no_false_failure(self):
+        """A watcher killed between the game's start and its report (by the
+        OOM killer, say; here by a filter at its report's write, to
+        descriptor 4, its end of the launcher's pipe) leaves the start
+        unknown to the launcher, which then finds the game, adopted: no
+        failure is told, and the game runs."""
+        folder = self.make_folder(game_binary=GAME)
+        code, _, stderr = run_detached(
+            [find_built(BUILD, 'DenySyscall'), '--kill-write-to', '4', '--', launcher()],
+            folder.path, quiet_env(folder.env(gate=True)))
+        self.assertEqual((code, stderr), (0, b''))
+        self.assertEqual(running_children(), 'running', 'the game is not running')
+        self.assertEqual(values(read_record(folder.record), 'arg'), ['./Quorvane'])
+        folder.gate.release()
+        reap_children()
+
     def test_own_arguments_change_nothing(self):
         folder = self.make_folder(game_binary=GAME)
         code, _, _ = run_detached([launcher(), '--game', 'other', '"x y"', '.\\evil'],

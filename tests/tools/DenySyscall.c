@@ -1,11 +1,13 @@
 /* Runs a program under a seccomp filter that fails chosen system calls with
  * chosen errors, as some sandboxes and older kernels do:
  *
- *   DenySyscall [--no-proc] NAME=ERRNO... -- PROGRAM ARGS...
+ *   DenySyscall [--no-proc] [--kill-write-to FD] NAME=ERRNO... -- PROGRAM ARGS...
  *
  * NAME is clone3 or close_range. --no-proc first hides /proc behind an
  * empty file system, in a mount namespace of its own; where namespaces are
- * refused, it ends with 77 and runs nothing. */
+ * refused, it ends with 77 and runs nothing. --kill-write-to kills any
+ * process of the program's that writes to descriptor FD, as the OOM killer
+ * or a debugger may end one at any moment: at that one, chosen. */
 
 #define _GNU_SOURCE
 #include <errno.h>
@@ -60,6 +62,18 @@ int main(int argc, char** argv) {
   if (i < argc && strcmp(argv[i], "--no-proc") == 0) {
     if (HideProc() != 0) return 77;
     ++i;
+  }
+  if (i + 1 < argc && strcmp(argv[i], "--kill-write-to") == 0) {
+    unsigned fd = (unsigned)atoi(argv[i + 1]);
+    i += 2;
+    filter[length++] =
+        (struct sock_filter)BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr));
+    filter[length++] = (struct sock_filter)BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_write, 0, 3);
+    /* The descriptor's low half, on this little-endian machine. */
+    filter[length++] = (struct sock_filter)BPF_STMT(BPF_LD | BPF_W | BPF_ABS,
+                                                    offsetof(struct seccomp_data, args[0]));
+    filter[length++] = (struct sock_filter)BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, fd, 0, 1);
+    filter[length++] = (struct sock_filter)BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS);
   }
   filter[length++] =
       (struct sock_filter)BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr));

@@ -6,6 +6,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <string.h>
 #include <sys/wait.h>
@@ -117,10 +118,20 @@ int SpawnWatched(pid_t* pid, const std::string& program, const std::vector<std::
                  int window_seconds) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return Spawn(pid, program, arguments, options);
+  // A watcher that dies before its report (the OOM killer, a debugger)
+  // leaves its game, should it have started one, an orphan: taken in by this
+  // process until the report is read, so that it can be found.
+  int was_subreaper = 0;
+  prctl(PR_GET_CHILD_SUBREAPER, &was_subreaper);
+  if (!was_subreaper) prctl(PR_SET_CHILD_SUBREAPER, 1);
+  auto done_taking_in = [&] {
+    if (!was_subreaper) prctl(PR_SET_CHILD_SUBREAPER, 0);
+  };
   // The launcher has one thread, so the child may go on as a whole program
   // (glibc allows only async-signal-safe calls after the bare _Fork).
   pid_t watcher = fork();
   if (watcher < 0) {
+    done_taking_in();
     close(fds[0]);
     close(fds[1]);
     return Spawn(pid, program, arguments, options);
@@ -134,8 +145,22 @@ int SpawnWatched(pid_t* pid, const std::string& program, const std::vector<std::
   ssize_t n;
   while ((n = read(fds[0], &result, sizeof result)) < 0 && errno == EINTR) {
   }
-  // A watcher that ended without a word (killed, say) leaves the start unknown.
-  if (n != static_cast<ssize_t>(sizeof result)) result = {ECHILD, 0};
+  if (n != static_cast<ssize_t>(sizeof result)) {
+    // The watcher ended without a word: the start is not known from it, and
+    // must not be told as a failure of the game. Its game, if it started
+    // one, is this process's child now; without one, the game is started
+    // here, unwatched.
+    close(fds[0]);
+    while (waitpid(watcher, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    siginfo_t adopted = {};
+    bool started = waitid(P_ALL, 0, &adopted, WEXITED | WNOHANG | WNOWAIT) == 0;
+    done_taking_in();
+    if (!started) return Spawn(pid, program, arguments, options);
+    *pid = adopted.si_pid;  // 0 while it runs: known to be there, not by its id
+    return 0;
+  }
+  done_taking_in();
   if (result.error != 0) {
     close(fds[0]);
     // It ends at once; it is not left as a zombie while a box is up.
