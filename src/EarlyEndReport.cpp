@@ -29,9 +29,6 @@ constexpr EndingStatus kEndingStatuses[] = {
     {0xC00000FDu, "STATUS_STACK_OVERFLOW", IDS_REASON_CRASHED},
 };
 
-// How long the watcher watches, for the line of an end that gets no box.
-constexpr char kWatchSeconds[] = "10";
-
 const EndingStatus* FindStatus(DWORD code) {
   for (const EndingStatus& status : kEndingStatuses)
     if (status.code == code) return &status;
@@ -119,7 +116,8 @@ std::string EarlyEndReport::Describe(const GameExit& exit, UINT sentences, bool*
   std::string how = HowItEnded(exit.code);
   const EndingStatus* status = FindStatus(exit.code);
   if (status == nullptr)
-    return texts.ReadWithInserts(IDS_ENDED_EARLY + sentences, {command, kWatchSeconds, how});
+    return texts.ReadWithInserts(IDS_ENDED_EARLY + sentences,
+                                 {command, std::to_string(kEarlyEndWindowSeconds), how});
 
   auto sentence = [&](UINT id, const std::vector<std::string>& inserts) {
     return texts.ReadWithInserts(id + sentences, inserts);

@@ -6,6 +6,11 @@
 #include "platform/Platform.h"
 #include "settings/LaunchSettings.h"
 
+// How long the Windows watcher stays after the game has started, in seconds:
+// a DLL that is missing or an instruction that is not there fails in
+// milliseconds, and a slow disk's first start still fits.
+constexpr DWORD kEarlyEndWindowSeconds = 10;
+
 // What the Windows watcher learnt of a game that ended within its window.
 struct GameExit {
   DWORD code = 0;  // the game's exit code

@@ -118,7 +118,7 @@ int WatchGame(HANDLE game) {
   UINT length = GetSystemDirectoryA(system, sizeof system);
   if (length != 0 && length < sizeof system) SetCurrentDirectoryA(system);
 
-  if (WaitForSingleObject(game, kWatchMilliseconds) != WAIT_OBJECT_0) return 0;
+  if (WaitForSingleObject(game, kEarlyEndWindowSeconds * 1000) != WAIT_OBJECT_0) return 0;
   GameExit exit;
   if (!GetExitCodeProcess(game, &exit.code) || exit.code == 0) return 0;
   exit.system_shows_loader_boxes = SystemShowsLoaderBoxes();

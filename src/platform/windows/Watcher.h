@@ -9,11 +9,6 @@
 
 #include <windows.h>
 
-// How long the watcher stays, at most, in milliseconds: a DLL that is
-// missing or an instruction that is not there fails in milliseconds, and a
-// slow disk's first start still fits.
-constexpr DWORD kWatchMilliseconds = 10000;
-
 // The game's process handle when this process was started as the watcher:
 // its command line holds the watcher's mark, which no player types by
 // mistake, and a handle of another process that it inherited. nullptr
