@@ -110,8 +110,8 @@ std::string GameStarter::StartFailure(DWORD code, const Wording& words) const {
   // The system's text may name the program, as in "%1 is not a valid Win32
   // application.": that is the command's first token.
   std::string program(CommandLineProgram(command));
-  return CouldNotStart(words) + DescribeSystemError(code, program, words.language) +
-         ErrorCodeSuffix(code);
+  return CouldNotStart(words) +
+         WithErrorCode(DescribeSystemError(code, program, words.language), code);
 }
 
 void GameStarter::RaiseStartsItself(const std::string& own) const {

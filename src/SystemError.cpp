@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "JoinSentences.h"
+
 std::string DescribeSystemError(DWORD code, const std::string& subject, DWORD language) {
   // A description may hold inserts, as "%1 is not a valid Win32
   // application." does. Each of the 99 that one can name gets an argument, so
@@ -35,7 +37,7 @@ std::string DescribeSystemError(DWORD code, const std::string& subject, DWORD la
   return text;
 }
 
-std::string ErrorCodeSuffix(DWORD code) {
-  if ((code & APPLICATION_ERROR_MASK) != 0) return "";
-  return " (error " + std::to_string(code) + ")";
+std::string WithErrorCode(const std::string& description, DWORD code) {
+  if ((code & APPLICATION_ERROR_MASK) != 0) return description;
+  return JoinSentences(description, "(error " + std::to_string(code) + ")");
 }

@@ -14,8 +14,9 @@ constexpr size_t kLongestDescription = 4096;
 // line break that ends it; "error <code>" when the system has none.
 std::string DescribeSystemError(DWORD code, const std::string& subject, DWORD language = 0);
 
-// How a failure names error `code` for support staff, at its end:
-// " (error <code>)" for a system error number. A code with the application
-// bit is not one of those but the platform layer's own error, whose
-// description already ends with its name, so it gets nothing.
-std::string ErrorCodeSuffix(DWORD code);
+// `description` with how support staff name error `code` after it:
+// "(error <code>)" for a system error number, as a sentence of its own. A
+// code with the application bit is not one of those but the platform
+// layer's own error, whose description already ends with its name, so it
+// gets nothing.
+std::string WithErrorCode(const std::string& description, DWORD code);

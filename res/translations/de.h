@@ -5,7 +5,7 @@
 #define TEXT_START_FAILURE_UNKNOWN_FOLDER \
   "„%1“ konnte nicht aus einem unbekannten Ordner gestartet werden: "
 #define TEXT_STARTS_ITSELF                                                      \
-  "Der Befehl nennt den Launcher selbst („%1“), der sich nur immer wieder " \
+  "Der Befehl verweist auf den Launcher selbst („%1“), der sich nur immer wieder " \
   "selbst starten würde."
 #define TEXT_ERROR_2 "Das System kann die angegebene Datei nicht finden."
 #define TEXT_ERROR_3 "Das System kann den angegebenen Pfad nicht finden."
@@ -31,7 +31,7 @@
   "%1 ist ein Skript für den Interpreter „%2“, der nicht installiert ist."
 #define TEXT_SCRIPT_FOR_INTERPRETER "%1 ist ein Skript für den Interpreter „%2“."
 #define TEXT_LOADER_NOT_INSTALLED                                            \
-  "%1 ist ein Programm für %2, das den Loader „%3“ braucht, der nicht " \
+  "%1 ist ein Programm für %2, das den Loader „%3“ benötigt, der nicht " \
   "installiert ist."
 #define TEXT_IS_A_FOLDER "%1 ist ein Ordner, kein Programm."
 #define TEXT_IS_A_NAMED_PIPE "%1 ist eine benannte Pipe, kein Programm."
@@ -45,7 +45,7 @@
   "als ausführbar markiert)."
 #define TEXT_EMPTY_FILE "%1 ist leer."
 #define TEXT_WINDOWS_PROGRAM                                  \
-  "%1 ist ein Windows-Programm; unter Linux braucht es eine " \
+  "%1 ist ein Windows-Programm; unter Linux benötigt es eine " \
   "Kompatibilitätsschicht wie Wine oder Proton."
 #define TEXT_BYTE_ORDER_MARK                                                         \
   "%1 ist ein Skript, das mit einer Byte-Order-Mark beginnt (gespeichert "           \
@@ -58,7 +58,7 @@
 #define TEXT_NAME_IS_A_FOLDER_NAMED "Der Name „%1“ gehört zu einem Ordner, nicht zu einem Programm."
 #define TEXT_NAME_IS_A_FOLDER "Der Name gehört zu einem Ordner, nicht zu einem Programm."
 #define TEXT_BEING_WRITTEN                                                 \
-  "Ein anderes Programm schreibt gerade die Datei: Vielleicht läuft ein " \
+  "Ein anderes Programm schreibt gerade in die Datei: Vielleicht läuft ein " \
   "Update."
 #define TEXT_UNKNOWN_MACHINE "eine unbekannte Maschine (ELF-Maschine %1)"
 #define TEXT_STOPPED_AT_START "„%1“ wurde gleich nach dem Start beendet (%2): "
@@ -71,7 +71,7 @@
   "Ein benötigter Befehl oder eine benötigte Bibliothek fehlt. Die " \
   "Einzelheiten stehen in der Standardfehlerausgabe."
 #define TEXT_REASON_MAY_NOT_RUN "Ein Programm, das es startet, darf nicht ausgeführt werden."
-#define TEXT_REASON_PROCESSOR "Es braucht Prozessorbefehle, die dieser Computer nicht hat."
+#define TEXT_REASON_PROCESSOR "Es benötigt Prozessorbefehle, die dieser Computer nicht hat."
 #define TEXT_REASON_CRASHED                                             \
   "Es ist abgestürzt. Seine Dateien sind vielleicht beschädigt oder " \
   "unvollständig."
@@ -85,14 +85,14 @@
 #define TEXT_REASON_BAD_IMAGE \
   "Eine seiner DLLs ist beschädigt oder für eine andere Art von Computer gebaut."
 #define TEXT_REASON_DLL_TOO_OLD                                                                     \
-  "Die DLL „%1“ ist älter, als das Spiel sie braucht: Ihr fehlt eine Funktion, die das Spiel " \
+  "Die DLL „%1“ ist älter, als das Spiel sie benötigt: Ihr fehlt eine Funktion, die das Spiel " \
   "verwendet."
 #define TEXT_REASON_ENTRY_POINT                                                                     \
-  "Eine seiner DLLs ist älter, als das Spiel sie braucht: Ihr fehlt eine Funktion, die das Spiel " \
+  "Eine seiner DLLs ist älter, als das Spiel sie benötigt: Ihr fehlt eine Funktion, die das Spiel " \
   "verwendet."
 
 #define TEXT_REASON_VERSION_MISSING                                                                \
-  "Es braucht ein neueres System: Der Bibliothek „%1“ hier fehlt die Version %2, für die es " \
+  "Es benötigt ein neueres System: Der Bibliothek „%1“ hier fehlt die Version %2, für die es " \
   "gebaut wurde."
 
 #define TEXT_MORE_NAMES " und %1 weitere"

@@ -1,10 +1,10 @@
 /* Spanish: the launcher's own texts, as translations/en.h
  * describes them. */
 #define TRANSLATION_LANGUAGE "es"
-#define TEXT_START_FAILURE "No se pudo iniciar «%1» desde la carpeta «%2»: "
-#define TEXT_START_FAILURE_UNKNOWN_FOLDER "No se pudo iniciar «%1» desde una carpeta desconocida: "
+#define TEXT_START_FAILURE "No se pudo iniciar «%1» desde la carpeta «%2». "
+#define TEXT_START_FAILURE_UNKNOWN_FOLDER "No se pudo iniciar «%1» desde una carpeta desconocida. "
 #define TEXT_STARTS_ITSELF                                                       \
-  "el comando apunta al propio lanzador («%1»), que solo se iniciaría a sí " \
+  "El comando apunta al propio lanzador («%1»), que solo se iniciaría a sí " \
   "mismo una y otra vez."
 #define TEXT_ERROR_2 "El sistema no puede encontrar el archivo especificado."
 #define TEXT_ERROR_3 "El sistema no puede encontrar la ruta especificada."
@@ -71,7 +71,7 @@
   "la salida de error estándar."
 #define TEXT_REASON_MAY_NOT_RUN "no se permite ejecutar un programa que inicia."
 #define TEXT_REASON_PROCESSOR "necesita instrucciones de procesador que este equipo no tiene."
-#define TEXT_REASON_CRASHED "se bloqueó. Sus archivos pueden estar dañados o incompletos."
+#define TEXT_REASON_CRASHED "se cerró inesperadamente. Sus archivos pueden estar dañados o incompletos."
 #define TEXT_ENDED_EARLY "«%1» terminó en los %2 segundos siguientes a su inicio (%3)."
 #define TEXT_LIBRARY_NAME "«%1»"
 #define TEXT_NAME_SEPARATOR ", "

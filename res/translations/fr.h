@@ -1,10 +1,10 @@
 /* French: the launcher's own texts, as translations/en.h
  * describes them. */
 #define TRANSLATION_LANGUAGE "fr"
-#define TEXT_START_FAILURE "Impossible de lancer « %1 » depuis le dossier « %2 » : "
-#define TEXT_START_FAILURE_UNKNOWN_FOLDER "Impossible de lancer « %1 » depuis un dossier inconnu : "
+#define TEXT_START_FAILURE "Impossible de lancer « %1 » depuis le dossier « %2 ». "
+#define TEXT_START_FAILURE_UNKNOWN_FOLDER "Impossible de lancer « %1 » depuis un dossier inconnu. "
 #define TEXT_STARTS_ITSELF                                                        \
-  "la commande désigne le lanceur lui-même (« %1 »), qui ne ferait que se " \
+  "La commande désigne le lanceur lui-même (« %1 »), qui ne ferait que se " \
   "relancer encore et encore."
 #define TEXT_ERROR_2 "Le fichier spécifié est introuvable."
 #define TEXT_ERROR_3 "Le chemin d’accès spécifié est introuvable."
@@ -16,7 +16,7 @@
   "Le processus ne peut pas accéder au fichier car ce fichier est utilisé " \
   "par un autre processus."
 #define TEXT_ERROR_87 "Paramètre incorrect."
-#define TEXT_ERROR_193 "%1 n’est pas un programme que ce système peut exécuter."
+#define TEXT_ERROR_193 "%1 n’est pas un programme que ce système puisse exécuter."
 #define TEXT_ERROR_206 "Le nom de fichier ou l’extension est trop long."
 #define TEXT_ERROR_LAUNCHER_ITSELF                                        \
   "%1 est le lanceur lui-même, qui ne ferait que se relancer encore et " \

@@ -35,12 +35,12 @@
 #define TEXT_IS_A_SOCKET "%1はソケットで、プログラムではありません。"
 #define TEXT_ON_NOEXEC \
   "%1は「noexec」でマウントされたファイル システム上にあり、そこではプログラムを実行できません。"
-#define TEXT_NOT_EXECUTABLE "%1には実行の許可がありません (実行可能としてマークされていません)。"
+#define TEXT_NOT_EXECUTABLE "%1には実行権限がありません（実行可能としてマークされていません）。"
 #define TEXT_EMPTY_FILE "%1は空です。"
 #define TEXT_WINDOWS_PROGRAM \
   "%1は Windows のプログラムです。Linux では Wine や Proton などの互換レイヤーが必要です。"
 #define TEXT_BYTE_ORDER_MARK                                                                 \
-  "%1はバイト順マークで始まるスクリプト (「BOM 付き UTF-8」で保存) " \
+  "%1はバイト順マークで始まるスクリプト（「BOM 付き UTF-8」で保存）" \
   "のため、システムが「#!」の行を認識できません。BOM "                 \
   "なしで保存し直してください。"
 #define TEXT_OTHER_MACHINE \
@@ -48,23 +48,23 @@
 #define TEXT_CANNOT_LOAD \
   "%1は %2 "            \
   "用のプログラムですが、システムが読み込めません。破損しているか不完全な可能性があります。"
-#define TEXT_NAME_IS_A_FOLDER_NAMED "名前「%1」はプログラムではなくフォルダーのものです。"
-#define TEXT_NAME_IS_A_FOLDER "この名前はプログラムではなくフォルダーのものです。"
+#define TEXT_NAME_IS_A_FOLDER_NAMED "「%1」はプログラムではなく、フォルダーの名前です。"
+#define TEXT_NAME_IS_A_FOLDER "この名前はプログラムではなく、フォルダーの名前です。"
 #define TEXT_BEING_WRITTEN \
   "別のプログラムがこのファイルに書き込んでいます。更新中の可能性があります。"
-#define TEXT_UNKNOWN_MACHINE "不明なマシン (ELF マシン %1)"
-#define TEXT_STOPPED_AT_START "「%1」は起動直後に停止しました (%2)："
+#define TEXT_UNKNOWN_MACHINE "不明なマシン（ELF マシン %1）"
+#define TEXT_STOPPED_AT_START "「%1」は起動直後に終了しました（%2）："
 #define TEXT_REASON_WINDOWS_LINE_ENDINGS                                                                                         \
   "Windows の改行で保存されたスクリプトのため、システムがそのままでは実行できません。Unix " \
   "の改行で保存し直してください。"
 #define TEXT_REASON_LIBRARY_MISSING "必要なライブラリ「%1」がインストールされていません。"
-#define TEXT_REASON_LIBRARIES_MISSING "必要なライブラリ %1 がインストールされていません。"
+#define TEXT_REASON_LIBRARIES_MISSING "必要なライブラリ%1がインストールされていません。"
 #define TEXT_REASON_COMMAND_OR_LIBRARY_MISSING \
   "必要なコマンドまたはライブラリが見つかりません。詳細は標準エラー出力にあります。"
 #define TEXT_REASON_MAY_NOT_RUN "起動しようとしたプログラムの実行が許可されていません。"
 #define TEXT_REASON_PROCESSOR "このコンピューターにないプロセッサ命令が必要です。"
 #define TEXT_REASON_CRASHED "クラッシュしました。ファイルが破損しているか不完全な可能性があります。"
-#define TEXT_ENDED_EARLY "「%1」は起動後 %2 秒以内に終了しました (%3)。"
+#define TEXT_ENDED_EARLY "「%1」は起動後 %2 秒以内に終了しました（%3）。"
 #define TEXT_LIBRARY_NAME "「%1」"
 #define TEXT_NAME_SEPARATOR "、"
 

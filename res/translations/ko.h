@@ -16,45 +16,45 @@
 #define TEXT_ERROR_206 "파일 이름이나 확장명이 너무 깁니다."
 #define TEXT_ERROR_LAUNCHER_ITSELF \
   "%1은(는) 런처 자체이므로, 자기 자신만 계속 다시 시작하게 됩니다 (error LAUNCHER_ITSELF)"
-#define TEXT_THE_FILE_NAMED "파일 \042%1\042"
+#define TEXT_THE_FILE_NAMED "\042%1\042 파일"
 #define TEXT_THE_FILE "이 파일"
-#define TEXT_THE_INTERPRETER "인터프리터 \042%1\042"
+#define TEXT_THE_INTERPRETER "인터프리터인 \042%1\042 파일"
 #define TEXT_SCRIPT_WINDOWS_LINE_ENDINGS                                                                                     \
-  "%1은(는) Windows 줄 끝으로 저장된 스크립트입니다. 시스템이 이름 끝에 캐리지 리턴이 붙은 " \
-  "인터프리터 \042%2\042을(를) "                                                                                      \
+  "%1은 Windows 줄 끝으로 저장된 스크립트입니다. 시스템이 이름 끝에 캐리지 리턴이 붙은 " \
+  "\042%2\042 인터프리터를 "                                                                                      \
   "찾습니다. Unix 줄 끝으로 저장해야 합니다."
 #define TEXT_INTERPRETER_NOT_INSTALLED \
-  "%1은(는) 인터프리터 \042%2\042용 스크립트인데, 이 인터프리터가 설치되어 있지 않습니다."
-#define TEXT_SCRIPT_FOR_INTERPRETER "%1은(는) 인터프리터 \042%2\042용 스크립트입니다."
+  "%1은 \042%2\042 인터프리터용 스크립트인데, 이 인터프리터가 설치되어 있지 않습니다."
+#define TEXT_SCRIPT_FOR_INTERPRETER "%1은 \042%2\042 인터프리터용 스크립트입니다."
 #define TEXT_LOADER_NOT_INSTALLED \
-  "%1은(는) %2용 프로그램으로 로더 \042%3\042이(가) 필요하지만, 설치되어 있지 않습니다."
-#define TEXT_IS_A_FOLDER "%1은(는) 폴더이며, 프로그램이 아닙니다."
-#define TEXT_IS_A_NAMED_PIPE "%1은(는) 명명된 파이프이며, 프로그램이 아닙니다."
-#define TEXT_IS_A_DEVICE "%1은(는) 장치이며, 프로그램이 아닙니다."
-#define TEXT_IS_A_SOCKET "%1은(는) 소켓이며, 프로그램이 아닙니다."
+  "%1은 %2용 프로그램으로 \042%3\042 로더가 필요하지만, 설치되어 있지 않습니다."
+#define TEXT_IS_A_FOLDER "%1은 폴더이며, 프로그램이 아닙니다."
+#define TEXT_IS_A_NAMED_PIPE "%1은 명명된 파이프이며, 프로그램이 아닙니다."
+#define TEXT_IS_A_DEVICE "%1은 장치이며, 프로그램이 아닙니다."
+#define TEXT_IS_A_SOCKET "%1은 소켓이며, 프로그램이 아닙니다."
 #define TEXT_ON_NOEXEC \
-  "%1은(는) \042noexec\042로 마운트된 파일 시스템에 있어, 어떤 프로그램도 실행할 수 없습니다."
+  "%1은 \042noexec\042로 마운트된 파일 시스템에 있어, 어떤 프로그램도 실행할 수 없습니다."
 #define TEXT_NOT_EXECUTABLE "%1에는 실행 권한이 없습니다(실행 파일로 표시되어 있지 않음)."
-#define TEXT_EMPTY_FILE "%1은(는) 비어 있습니다."
+#define TEXT_EMPTY_FILE "%1은 비어 있습니다."
 #define TEXT_WINDOWS_PROGRAM \
-  "%1은(는) Windows 프로그램입니다. Linux에서는 Wine이나 Proton 같은 호환성 계층이 필요합니다."
+  "%1은 Windows 프로그램입니다. Linux에서는 Wine이나 Proton 같은 호환성 계층이 필요합니다."
 #define TEXT_BYTE_ORDER_MARK                                                                                                    \
-  "%1은(는) 바이트 순서 표시로 시작하는 스크립트(\042BOM 포함 UTF-8\042로 저장됨)여서, 시스템이 " \
+  "%1은 바이트 순서 표시로 시작하는 스크립트(\042BOM 포함 UTF-8\042로 저장됨)여서, 시스템이 " \
   "\042#!\042 줄을 인식하지 "                                                                                             \
   "못합니다. BOM 없이 저장해야 합니다."
-#define TEXT_OTHER_MACHINE "%1은(는) %2용 프로그램입니다. 이 컴퓨터는 %3용 프로그램을 실행합니다."
+#define TEXT_OTHER_MACHINE "%1은 %2용 프로그램입니다. 이 컴퓨터는 %3용 프로그램을 실행합니다."
 #define TEXT_CANNOT_LOAD \
-  "%1은(는) %2용 프로그램이지만 시스템이 불러올 수 없습니다. 손상되었거나 불완전할 수 있습니다."
-#define TEXT_NAME_IS_A_FOLDER_NAMED "이름 \042%1\042은(는) 프로그램이 아니라 폴더의 이름입니다."
+  "%1은 %2용 프로그램이지만 시스템이 불러올 수 없습니다. 손상되었거나 불완전할 수 있습니다."
+#define TEXT_NAME_IS_A_FOLDER_NAMED "\042%1\042 이름은 프로그램이 아니라 폴더의 이름입니다."
 #define TEXT_NAME_IS_A_FOLDER "이 이름은 프로그램이 아니라 폴더의 이름입니다."
 #define TEXT_BEING_WRITTEN "다른 프로그램이 파일에 쓰고 있습니다. 업데이트가 진행 중일 수 있습니다."
 #define TEXT_UNKNOWN_MACHINE "알 수 없는 머신(ELF 머신 %1)"
-#define TEXT_STOPPED_AT_START "\042%1\042이(가) 시작하자마자 멈췄습니다(%2): "
+#define TEXT_STOPPED_AT_START "\042%1\042이(가) 시작하자마자 종료되었습니다(%2): "
 #define TEXT_REASON_WINDOWS_LINE_ENDINGS                                                                                         \
   "Windows 줄 끝으로 저장된 스크립트여서 시스템이 그대로는 실행할 수 없습니다. Unix 줄 끝으로 " \
   "저장해야 합니다."
-#define TEXT_REASON_LIBRARY_MISSING "필요한 라이브러리 \042%1\042이(가) 설치되어 있지 않습니다."
-#define TEXT_REASON_LIBRARIES_MISSING "필요한 라이브러리 %1이(가) 설치되어 있지 않습니다."
+#define TEXT_REASON_LIBRARY_MISSING "필요한 \042%1\042 라이브러리가 설치되어 있지 않습니다."
+#define TEXT_REASON_LIBRARIES_MISSING "필요한 %1 라이브러리가 설치되어 있지 않습니다."
 #define TEXT_REASON_COMMAND_OR_LIBRARY_MISSING \
   "필요한 명령이나 라이브러리가 없습니다. 자세한 내용은 표준 오류 출력에 있습니다."
 #define TEXT_REASON_MAY_NOT_RUN "시작하려는 프로그램을 실행할 수 없습니다."

@@ -1,10 +1,10 @@
 /* Polish: the launcher's own texts, as translations/en.h
  * describes them. */
 #define TRANSLATION_LANGUAGE "pl"
-#define TEXT_START_FAILURE "Nie można uruchomić „%1” z folderu „%2”: "
-#define TEXT_START_FAILURE_UNKNOWN_FOLDER "Nie można uruchomić „%1” z nieznanego folderu: "
+#define TEXT_START_FAILURE "Nie można uruchomić „%1” z folderu „%2”. "
+#define TEXT_START_FAILURE_UNKNOWN_FOLDER "Nie można uruchomić „%1” z nieznanego folderu. "
 #define TEXT_STARTS_ITSELF                                                      \
-  "polecenie wskazuje sam launcher („%1”), który tylko uruchamiałby sam " \
+  "Polecenie wskazuje sam launcher („%1”), który tylko uruchamiałby sam " \
   "siebie w kółko."
 #define TEXT_ERROR_2 "Nie można odnaleźć określonego pliku."
 #define TEXT_ERROR_3 "Nie można odnaleźć określonej ścieżki."
@@ -57,8 +57,8 @@
 #define TEXT_NAME_IS_A_FOLDER_NAMED "Nazwa „%1” należy do folderu, a nie do programu."
 #define TEXT_NAME_IS_A_FOLDER "Nazwa należy do folderu, a nie do programu."
 #define TEXT_BEING_WRITTEN "Inny program zapisuje ten plik: być może trwa aktualizacja."
-#define TEXT_UNKNOWN_MACHINE "nieznana maszyna (maszyna ELF %1)"
-#define TEXT_STOPPED_AT_START "„%1” zakończył działanie zaraz po uruchomieniu (%2): "
+#define TEXT_UNKNOWN_MACHINE "nieznanej maszyny (maszyna ELF %1)"
+#define TEXT_STOPPED_AT_START "Program „%1” zakończył działanie zaraz po uruchomieniu (%2): "
 #define TEXT_REASON_WINDOWS_LINE_ENDINGS                                       \
   "to skrypt zapisany z windowsowymi znakami końca wiersza, którego system " \
   "nie może uruchomić w tej postaci. Trzeba go zapisać z uniksowymi "       \
@@ -71,7 +71,7 @@
 #define TEXT_REASON_MAY_NOT_RUN "program, który uruchamia, nie może zostać uruchomiony."
 #define TEXT_REASON_PROCESSOR "potrzebuje instrukcji procesora, których ten komputer nie ma."
 #define TEXT_REASON_CRASHED "uległ awarii. Jego pliki mogą być uszkodzone lub niekompletne."
-#define TEXT_ENDED_EARLY "„%1” zakończył działanie w ciągu %2 sekund od uruchomienia (%3)."
+#define TEXT_ENDED_EARLY "Program „%1” zakończył działanie w ciągu %2 sekund od uruchomienia (%3)."
 #define TEXT_LIBRARY_NAME "„%1”"
 #define TEXT_NAME_SEPARATOR ", "
 

@@ -1,11 +1,11 @@
 /* Brazilian Portuguese: the launcher's own texts, as translations/en.h
  * describes them. */
 #define TRANSLATION_LANGUAGE "pt_BR"
-#define TEXT_START_FAILURE "Não foi possível iniciar “%1” a partir da pasta “%2”: "
+#define TEXT_START_FAILURE "Não foi possível iniciar “%1” a partir da pasta “%2”. "
 #define TEXT_START_FAILURE_UNKNOWN_FOLDER \
-  "Não foi possível iniciar “%1” a partir de uma pasta desconhecida: "
+  "Não foi possível iniciar “%1” a partir de uma pasta desconhecida. "
 #define TEXT_STARTS_ITSELF                                                        \
-  "o comando aponta para o próprio inicializador (“%1”), que só iniciaria " \
+  "O comando aponta para o próprio inicializador (“%1”), que só iniciaria " \
   "a si mesmo sem parar."
 #define TEXT_ERROR_2 "O sistema não pode encontrar o arquivo especificado."
 #define TEXT_ERROR_3 "O sistema não pode encontrar o caminho especificado."
@@ -63,7 +63,7 @@
   "Outro programa está gravando o arquivo: talvez uma atualização esteja " \
   "em andamento."
 #define TEXT_UNKNOWN_MACHINE "uma máquina desconhecida (máquina ELF %1)"
-#define TEXT_STOPPED_AT_START "“%1” parou logo ao iniciar (%2): "
+#define TEXT_STOPPED_AT_START "“%1” foi encerrado logo ao iniciar (%2): "
 #define TEXT_REASON_WINDOWS_LINE_ENDINGS                                   \
   "é um script salvo com finais de linha do Windows, que o sistema não " \
   "consegue executar assim. Ele deve ser salvo com finais de linha do Unix."
@@ -75,7 +75,7 @@
 #define TEXT_REASON_MAY_NOT_RUN "um programa que ele inicia não pode ser executado."
 #define TEXT_REASON_PROCESSOR \
   "ele precisa de instruções de processador que este computador não tem."
-#define TEXT_REASON_CRASHED "ele travou. Os arquivos dele podem estar danificados ou incompletos."
+#define TEXT_REASON_CRASHED "ele fechou inesperadamente. Os arquivos dele podem estar danificados ou incompletos."
 #define TEXT_ENDED_EARLY "“%1” terminou em até %2 segundos após iniciar (%3)."
 #define TEXT_LIBRARY_NAME "“%1”"
 #define TEXT_NAME_SEPARATOR ", "

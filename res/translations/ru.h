@@ -1,10 +1,10 @@
 /* Russian: the launcher's own texts, as translations/en.h
  * describes them. */
 #define TRANSLATION_LANGUAGE "ru"
-#define TEXT_START_FAILURE "Не удалось запустить «%1» из папки «%2»: "
-#define TEXT_START_FAILURE_UNKNOWN_FOLDER "Не удалось запустить «%1» из неизвестной папки: "
+#define TEXT_START_FAILURE "Не удалось запустить «%1» из папки «%2». "
+#define TEXT_START_FAILURE_UNKNOWN_FOLDER "Не удалось запустить «%1» из неизвестной папки. "
 #define TEXT_STARTS_ITSELF                                                                                                         \
-  "команда указывает на сам лаунчер («%1»), который лишь запускал бы себя " \
+  "Команда указывает на сам лаунчер («%1»), который лишь запускал бы себя " \
   "снова и снова."
 #define TEXT_ERROR_2 "Не удается найти указанный файл."
 #define TEXT_ERROR_3 "Системе не удается найти указанный путь."
@@ -53,7 +53,7 @@
 #define TEXT_NAME_IS_A_FOLDER_NAMED "Имя «%1» принадлежит папке, а не программе."
 #define TEXT_NAME_IS_A_FOLDER "Имя принадлежит папке, а не программе."
 #define TEXT_BEING_WRITTEN "Другая программа записывает этот файл: возможно, идёт обновление."
-#define TEXT_UNKNOWN_MACHINE "неизвестная машина (машина ELF %1)"
+#define TEXT_UNKNOWN_MACHINE "неизвестной машины (машина ELF %1)"
 #define TEXT_STOPPED_AT_START "Работа «%1» прекратилась сразу после запуска (%2): "
 #define TEXT_REASON_WINDOWS_LINE_ENDINGS                                                                                         \
   "это скрипт, сохранённый с окончаниями строк Windows, и система не может " \

@@ -28,8 +28,8 @@
   "%1, \042%2\042 yorumlayıcısı için bir betik ve bu yorumlayıcı yüklü değil."
 #define TEXT_SCRIPT_FOR_INTERPRETER "%1, \042%2\042 yorumlayıcısı için bir betik."
 #define TEXT_LOADER_NOT_INSTALLED                                               \
-  "%1, %2 için bir program ve \042%3\042 yükleyicisine ihtiyaç duyuyor; bu " \
-  "yükleyici yüklü değil."
+  "%1, %2 için bir program ve \042%3\042 dinamik bağlayıcısına ihtiyaç duyuyor; bu " \
+  "bağlayıcı yüklü değil."
 #define TEXT_IS_A_FOLDER "%1 bir klasör, program değil."
 #define TEXT_IS_A_NAMED_PIPE "%1 adlandırılmış bir kanal, program değil."
 #define TEXT_IS_A_DEVICE "%1 bir aygıt, program değil."

@@ -44,7 +44,7 @@
 #define TEXT_REASON_WINDOWS_LINE_ENDINGS \
   "它是以 Windows 换行符保存的脚本，系统无法直接运行。必须以 Unix 换行符保存。"
 #define TEXT_REASON_LIBRARY_MISSING "它需要的库“%1”未安装。"
-#define TEXT_REASON_LIBRARIES_MISSING "它需要的库 %1 未安装。"
+#define TEXT_REASON_LIBRARIES_MISSING "它需要的库%1未安装。"
 #define TEXT_REASON_COMMAND_OR_LIBRARY_MISSING "缺少它需要的命令或库。详细信息见标准错误输出。"
 #define TEXT_REASON_MAY_NOT_RUN "它启动的某个程序不允许运行。"
 #define TEXT_REASON_PROCESSOR "它需要这台计算机没有的处理器指令。"

@@ -43,7 +43,7 @@
 #define TEXT_REASON_WINDOWS_LINE_ENDINGS \
   "它是以 Windows 換行字元儲存的指令碼，系統無法直接執行。必須以 Unix 換行字元儲存。"
 #define TEXT_REASON_LIBRARY_MISSING "它需要的程式庫「%1」未安裝。"
-#define TEXT_REASON_LIBRARIES_MISSING "它需要的程式庫 %1 未安裝。"
+#define TEXT_REASON_LIBRARIES_MISSING "它需要的程式庫%1未安裝。"
 #define TEXT_REASON_COMMAND_OR_LIBRARY_MISSING \
   "缺少它需要的命令或程式庫。詳細資訊請見標準錯誤輸出。"
 #define TEXT_REASON_MAY_NOT_RUN "它啟動的某個程式不允許執行。"

@@ -54,7 +54,9 @@ class StartFailure:
     command: str
     code: int
     wine_code: int = None
-    explanation: str = ''
+    # What is wrong with the file: English words, or a function of the
+    # language's texts (read_translation) that gives them in any language.
+    explanation: object = ''
     # Wine's own description of the code, by language, where it is not
     # English.
     wine_reasons: tuple = ()
@@ -64,10 +66,16 @@ class StartFailure:
             code = self.wine_code or self.code
             reason = dict(self.wine_reasons).get(language, EXPECTED['WineError%d' % code])
             return start_failure(self.command, folder, reason, code, language)
-        reason = read_translation(language)['ERROR_%d' % self.code]
-        if self.explanation:
-            assert language == 'en', 'explanations are compared in English'
-            reason += ' ' + self.explanation
+        texts = read_translation(language)
+        reason = texts['ERROR_%d' % self.code]
+        explanation = self.explanation
+        if callable(explanation):
+            explanation = explanation(texts)
+        elif explanation:
+            assert language == 'en', 'an explanation in words is compared in English'
+        if explanation:
+            # Chinese and Japanese leave no blank after their full stop.
+            reason += ('' if reason.endswith('\u3002') else ' ') + explanation
         return start_failure(self.command, folder, reason, self.code, language)
 
 
@@ -403,8 +411,6 @@ ROWS = [
         language='de', screen='wine', ocr='deu+eng', platforms=('wine',),
         box=('Quorvane', StartFailure(GAME, 2, wine_reasons=(('de', 'Datei nicht gefunden.'),))),
         required=('konnte nicht aus dem Ordner', 'Datei nicht gefunden')),
-    Row('a game that ends as it starts is told in Russian', game='needs-library', status=127,
-        locale='ru_RU.UTF-8', language='ru', platforms=LINUX, box=('Quorvane', LIBRARY_MISSING)),
     # Written for the studio, not for players: English in every language.
     Row('a missing text is told in English under another language', 'LauncherNoTitle',
         locale='ja_JP.UTF-8', box=('', TITLE_MISSING)),
@@ -420,14 +426,28 @@ ROWS = [
         box=('Quorvane', StartFailure(GAME, 2)),
         required=('konnte nicht aus dem Ordner', 'Das System kann die angegebene Datei')),
 ] + [
-    # Every language that the launcher speaks, chosen by the player's LANG.
-    Row('the box speaks ' + language, game='missing', locale=locale, language=language,
-        platforms=LINUX, box=('Quorvane', StartFailure(GAME, 2)))
+    # Every language that the launcher speaks, chosen by the player's LANG,
+    # read back whole from the box: a failed start, one with what is wrong
+    # with the file joined to the system's reason, and a game that ended as
+    # it started.
+    row
     for language, locale in (('zh_CN', 'zh_CN.UTF-8'), ('zh_TW', 'zh_TW.UTF-8'),
                              ('ru', 'ru_RU.UTF-8'), ('es', 'es_MX.UTF-8'),
                              ('pt_BR', 'pt_BR.UTF-8'), ('de', 'de_AT.UTF-8'),
                              ('ja', 'ja_JP.UTF-8'), ('fr', 'fr_CA.UTF-8'), ('ko', 'ko_KR.UTF-8'),
                              ('pl', 'pl_PL.UTF-8'), ('tr', 'tr_TR.UTF-8'), ('en', 'it_IT.UTF-8'))
+    for row in (
+        Row('the box speaks ' + language, game='missing', locale=locale, language=language,
+            platforms=LINUX, box=('Quorvane', StartFailure(GAME, 2))),
+        # Chinese and Japanese have no blanks to end a line at: the box gets
+        # places to break between letters.
+        Row('the box explains the file in ' + language, game='script-no-interpreter',
+            locale=locale, language=language, platforms=LINUX, long_runs=True,
+            box=('Quorvane', StartFailure(GAME, 2, explanation=lambda texts: insert(
+                texts['INTERPRETER_NOT_INSTALLED'], texts['THE_FILE'], '/no/such/interp')))),
+        Row('a game that ends as it starts is told in ' + language, game='needs-library',
+            status=127, locale=locale, language=language, platforms=LINUX,
+            box=('Quorvane', LIBRARY_MISSING)))
 ]
 
 

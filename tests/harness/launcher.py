@@ -100,7 +100,9 @@ def start_failure(command, folder, reason, code, language='en'):
             frame = insert(texts['START_FAILURE_UNKNOWN_FOLDER'], command)
         else:
             frame = insert(texts['START_FAILURE'], command, folder)
-        return '%s%s (error %d)' % (frame, reason, code)
+        # Chinese and Japanese leave no blank after their full stop.
+        blank = '' if reason.endswith(('\u3002', '\uff01', '\uff1f')) else ' '
+        return '%s%s%s(error %d)' % (frame, reason, blank, code)
     if folder is None:
         return fill(EXPECTED['StartFailureUnknownFolder'], command=command, reason=reason,
                     code=str(code))

@@ -206,6 +206,9 @@ std::string Shown(std::string name) {
 
 TEST_F(GameStarterTest, AGameThatCannotStartIsReportedWithTheFolderAndTheSystemsText) {
   const std::string kNotFound = "The system cannot find the file specified.";
+  const std::string kNotFoundInChinese =
+      "\xe7\xb3\xbb\xe7\xbb\x9f\xe6\x89\xbe\xe4\xb8\x8d\xe5\x88\xb0\xe6\x96\x87\xe4\xbb\xb6\xe3\x80"
+      "\x82";
   struct Case {
     std::string command;
     bool folder_known;
@@ -232,6 +235,10 @@ TEST_F(GameStarterTest, AGameThatCannotStartIsReportedWithTheFolderAndTheSystems
       {".\\Quor\xe2\x80\xaevane", true, "C:\\a\xe2\x81\xa6\xd8\x9c\xe2\x80\x8f",
        ERROR_BAD_EXE_FORMAT, "%1 is not a valid Win32 application.\r\n",
        ".\\Quor<U+202E>vane is not a valid Win32 application."},
+      // A reason in Chinese ends with a full-width stop, which holds the
+      // space after it: the code follows with no blank.
+      {".\\Quorvane", true, "C:\\Q", ERROR_FILE_NOT_FOUND, kNotFoundInChinese + "\r\n",
+       kNotFoundInChinese},
       // A code that is not the system's own has no number to show; its
       // description names it.
       {"game", true, "/g", APPLICATION_ERROR_MASK | 40,
@@ -250,6 +257,7 @@ TEST_F(GameStarterTest, AGameThatCannotStartIsReportedWithTheFolderAndTheSystems
     std::string expected =
         Fill(c.folder_known ? kStartFailureInFolder : kStartFailureUnknownFolder, values);
     if (c.code & APPLICATION_ERROR_MASK) expected.erase(expected.rfind(" (error "));
+    if (c.reason == kNotFoundInChinese) expected.erase(expected.rfind(" (error "), 1);
     EXPECT_EQ(Run({{3, c.command}, {4, "Quorvane"}}), expected) << c.folder;
   }
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "JoinSentences.h"
 #include "TextInserts.h"
 #include "platform/linux/PlayerWords.h"
 #include "platform/linux/Explanations.h"
@@ -71,7 +72,7 @@ DWORD FormatMessageA(DWORD flags, LPCVOID, DWORD message_id, DWORD language_id, 
     if (inserts != nullptr && message_id == failed_start.code) {
       std::string explanation =
           ExplainStartFailure(message_id, failed_start.file, failed_start.named, words);
-      if (!explanation.empty()) text += " " + explanation;
+      text = JoinSentences(text, explanation);
     }
   } else if ((message_id & APPLICATION_ERROR_MASK) != 0) {
     // Windows has no number for these; support looks them up by name.

@@ -12,6 +12,7 @@
 #include <new>
 
 #include "BidiControls.h"
+#include "JoinSentences.h"
 #include "StringIds.h"
 #include "platform/linux/Module.h"
 #include "platform/linux/PlayerWords.h"
@@ -92,7 +93,8 @@ std::string ExplainMissing(const std::string& path, const std::string& subject, 
                              depth + 1, words)
             : "";
     if (inner.empty()) return "";
-    return Words(words, Text::kScriptForInterpreter, {subject, Shown(interpreter)}) + " " + inner;
+    return JoinSentences(Words(words, Text::kScriptForInterpreter, {subject, Shown(interpreter)}),
+                         inner);
   }
   ElfProgram elf = ReadElf(file);
   if (elf.is_elf && !elf.interpreter.empty() && !Exists(elf.interpreter))
@@ -129,7 +131,8 @@ std::string ExplainDenied(const std::string& path, const std::string& subject, i
   std::string inner = ExplainDenied(
       interpreter, Words(words, Text::kTheInterpreter, {Shown(interpreter)}), depth + 1, words);
   if (inner.empty()) return "";
-  return Words(words, Text::kScriptForInterpreter, {subject, Shown(interpreter)}) + " " + inner;
+  return JoinSentences(Words(words, Text::kScriptForInterpreter, {subject, Shown(interpreter)}),
+                       inner);
 }
 
 std::string ExplainNotAProgram(const std::string& path, const struct stat& status,
