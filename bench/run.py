@@ -150,6 +150,56 @@ def instructions(program, work, env):
     return int(counts[first]), (forked[0] if forked else None)
 
 
+def self_costs(program, work, env):
+    """Instructions of one run of `program` (its own process only), by
+    function, each without the functions it calls: {name: count}."""
+    out = os.path.join(work, 'symbols.%p')
+    process = subprocess.run(['valgrind', '--tool=callgrind', '--callgrind-out-file=' + out,
+                              program], cwd=work, env=env, capture_output=True, text=True,
+                             check=True)
+    first = re.search(r'==(\d+)== Callgrind', process.stderr).group(1)
+    listing = subprocess.run(['callgrind_annotate', '--inclusive=no', '--threshold=100',
+                              out.replace('%p', first)], capture_output=True, text=True,
+                             check=True).stdout
+    costs = {}
+    for count, name in re.findall(r'^\s*([\d,]+) \(\s*[\d.]+%\)\s+[^:\s]*:(.*?)(?: \[.*\])?$',
+                                  listing, re.M):
+        if name == 'PROGRAM TOTALS':
+            continue
+        # Arguments, templates and ABI tags make no name clearer.
+        name = re.sub(r'std::__cxx11::basic_string<char, std::char_traits<char>, '
+                      r'std::allocator<char> >', 'std::string', name)
+        name = re.sub(r'\[abi:cxx11\]', '', name)
+        short = name.split('(')[0] if not name.startswith('(') else name
+        costs[short] = costs.get(short, 0) + int(count.replace(',', ''))
+    return costs
+
+
+def breakdown(work, env):
+    """Where the launcher's instructions above the posix_spawn floor go, by
+    function, in `env`: rows (name, launcher, floor), the largest
+    differences first, and the rest summed. Both programs are built as the
+    measured ones are, but keep their symbols."""
+    symbols = os.path.join(ROOT, 'build', 'bench-symbols')
+    sh('cmake', '-S', ROOT, '-B', symbols, '-DCMAKE_BUILD_TYPE=Release', '-DBUILD_TESTING=OFF',
+       '-DQUORVANE_STRIP=OFF', stdout=subprocess.DEVNULL)
+    sh('cmake', '--build', symbols, '--target', 'QuorvaneLauncher', stdout=subprocess.DEVNULL)
+    # In place of the measured copies, so that their paths are the same.
+    launcher = os.path.join(work, 'QuorvaneLauncher')
+    reference = os.path.join(work, 'reference')
+    shutil.copy(os.path.join(symbols, 'QuorvaneLauncher'), launcher)
+    sh('gcc', '-O2', '-static', os.path.join(ROOT, 'bench/reference.c'), '-o', reference)
+    own, floor = self_costs(launcher, work, env), self_costs(reference, work, env)
+    names = sorted(set(own) | set(floor), key=lambda n: own.get(n, 0) - floor.get(n, 0),
+                   reverse=True)
+    shown = [(name, own.get(name, 0), floor.get(name, 0)) for name in names[:12]
+             if own.get(name, 0) > floor.get(name, 0)]
+    rest = [name for name in names if name not in {row[0] for row in shown}]
+    shown.append(('everything else', sum(own.get(n, 0) for n in rest),
+                  sum(floor.get(n, 0) for n in rest)))
+    return shown
+
+
 def watcher_memory(program, work, env):
     """Peak resident memory (KiB) of the watcher that `program` leaves
     behind, read while the game is held at a gate; None when there is none."""
@@ -273,6 +323,7 @@ def main():
                    'memory': watcher_memory(launcher, work, env)}
         memory = {name: peak_memory(programs[name], work, env) for name in ('launcher', 'reference')}
         size = {name: os.path.getsize(programs[name]) for name in ('launcher', 'reference')}
+        where = breakdown(work, envs['empty'])
         windows = windows_row()
         wine = wine_wall_times(work, options.runs // 2)
     finally:
@@ -327,6 +378,11 @@ def main():
     met = (wall_ratio <= TARGET_RATIO and extra_met and watcher_ratio <= WATCHER_INSTRUCTIONS_TARGET
            and (windows is None or windows[0] < 200 * 1024)
            and (wine_ratio is None or wine_ratio <= WINE_TARGET_RATIO))
+    lines += ['', 'Where the launcher\'s instructions above the floor go, by function (each '
+              'without what it calls), in the empty environment:', '',
+              '| function | launcher | floor | difference |', '|---|---:|---:|---:|']
+    lines += ['| `%s` | %d | %d | %+d |' % (name, own, floor, own - floor)
+              for name, own, floor in where]
     table = '\n'.join(lines)
     summary = 'Measured %s on %s: targets %s.' % (
         time.strftime('%Y-%m-%d'), os.uname().machine, 'met' if met else 'NOT met')

@@ -3,6 +3,7 @@
 # table.
 
 option(QUORVANE_STATIC "Link the launcher statically (fastest start-up)" ON)
+option(QUORVANE_STRIP "Strip the symbols from a release launcher" ON)
 
 add_library(linux_platform STATIC
   src/platform/linux/Errors.cpp
@@ -40,8 +41,9 @@ function(add_launcher name)
   if(QUORVANE_STATIC AND NOT arg_SHARED)
     target_link_options(${name} PRIVATE -static)
   endif()
-  # A release build is what ships, and what installs: stripped.
-  if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT arg_SHARED)
+  # A release build is what ships, and what installs: stripped, but for the
+  # benchmark's copy that names where its instructions go.
+  if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT arg_SHARED AND QUORVANE_STRIP)
     target_link_options(${name} PRIVATE -s)
   endif()
 endfunction()
