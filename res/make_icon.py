@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the launcher's icons from one drawing, at each size on its own:
 
-- res/quorvane.ico, the Windows icon: 16, 20, 24, 32, 40, 48 and 64 pixels
-  as 32-bit images with alpha, and 256 stored as PNG;
+- res/quorvane.ico, the Windows icon: 16, 20, 24, 32 and 40 pixels as
+  32-bit images with alpha, and 48, 64 and 256 stored as PNG, which Windows
+  reads at any size since Vista and which takes a fifth of the room;
 - res/icons/hicolor/<n>x<n>/apps/com.quorvane.Quorvane.png, the Linux
   desktop's icons, 16 to 256 pixels.
 
@@ -23,6 +24,9 @@ import struct
 import zlib
 
 ICO_SIZES = [16, 20, 24, 32, 40, 48, 64, 256]
+# The smallest size stored as PNG: the small ones stay bitmaps, which every
+# reader of icons takes.
+PNG_FROM = 48
 HICOLOR_SIZES = [16, 24, 32, 48, 64, 128, 256]
 ICON_NAME = 'com.quorvane.Quorvane'
 SAMPLES = 8
@@ -114,7 +118,7 @@ def ico(images):
 def files():
     """{path under res/: bytes} of every icon file."""
     drawn = {size: draw(size) for size in sorted(set(ICO_SIZES) | set(HICOLOR_SIZES))}
-    out = {'quorvane.ico': ico({size: png(drawn[size]) if size == 256 else dib(drawn[size])
+    out = {'quorvane.ico': ico({size: png(drawn[size]) if size >= PNG_FROM else dib(drawn[size])
                                 for size in ICO_SIZES})}
     for size in HICOLOR_SIZES:
         out['icons/hicolor/%dx%d/apps/%s.png' % (size, size, ICON_NAME)] = png(drawn[size])

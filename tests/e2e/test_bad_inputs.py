@@ -593,8 +593,9 @@ def run_linux_with_tools(row, folder, dialog_root):
     if row.screen:
         env['DISPLAY'] = DISPLAY.display
         env['PATH'] = real_tool_alone(row.screen, dialog_root)
-    # The language of the box is the row's, whatever this machine's.
-    for name in ('LANGUAGE', 'HOST_LC_ALL', 'LC_ALL'):
+    # The language of the box, and the locale of its tool, are the row's,
+    # whatever this machine's.
+    for name in ('LANGUAGE', 'HOST_LC_ALL', 'LC_ALL', 'LANG', 'LC_CTYPE'):
         env.pop(name, None)
     env['LC_MESSAGES'] = 'C'
     if row.locale is not None:
