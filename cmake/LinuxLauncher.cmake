@@ -8,6 +8,7 @@ option(QUORVANE_STRIP "Strip the symbols from a release launcher" ON)
 add_library(linux_platform STATIC
   src/platform/linux/Errors.cpp
   src/platform/linux/Explanations.cpp
+  src/platform/linux/LogFile.cpp
   src/platform/linux/MessageBox.cpp
   src/platform/linux/Paths.cpp
   src/platform/linux/PlayerWords.cpp

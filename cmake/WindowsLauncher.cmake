@@ -8,9 +8,11 @@ enable_language(RC)
 target_compile_options(launcher_core PRIVATE -Os -ffunction-sections -fdata-sections)
 
 # The Windows-only parts: the watcher that tells of a game that ends as it
-# starts and what it reads of the game's DLLs, and a file's identity.
+# starts and what it reads of the game's DLLs, a file's identity, and the
+# support log.
 add_library(windows_platform STATIC
   src/platform/windows/DllFaults.cpp
+  src/platform/windows/LogFile.cpp
   src/platform/windows/PeImage.cpp
   src/platform/windows/SameFile.cpp
   src/platform/windows/Watcher.cpp)

@@ -30,7 +30,9 @@
 #define IDS_REASON_DLL_TOO_OLD 31
 #define IDS_REASON_ENTRY_POINT 32
 #define IDS_MORE_NAMES 33
-#define IDS_LAST_SENTENCE IDS_MORE_NAMES
+/* The box's last line, where the launcher has logged its failure. */
+#define IDS_LOG_DETAILS 34
+#define IDS_LAST_SENTENCE IDS_LOG_DETAILS
 
 /* The same sentences in English only, for the line that goes with the box
  * into the log, which reads the same on every computer: each 32 after the

@@ -176,5 +176,8 @@ void EarlyEndReport::Tell(const GameExit& exit) const {
   std::string line = Describe(exit, IDS_LOG_SENTENCES, &box);
   if (line.empty()) return;
   std::string shown = box ? Describe(exit, 0, &box) : "";
-  TellFailure(settings_.GetErrorTitle(), shown, line, box);
+  LogEntry where;
+  where.folder = exit.folder;
+  where.command = settings_.GetGameCommand();
+  TellFailure(settings_, shown, line, where, box);
 }

@@ -29,6 +29,8 @@ struct GameExit {
   // load: Windows does, unless the error mode turns such boxes off; Wine
   // and Proton do not.
   bool system_shows_loader_boxes = false;
+  // The folder that the game was started from, for the support log.
+  std::string folder;
 };
 
 // Tells the player of a Windows game that ended as it started, as the
@@ -38,11 +40,11 @@ class EarlyEndReport {
  public:
   explicit EarlyEndReport(const LaunchSettings& settings);
 
-  // Passes the English line to OutputDebugStringA, and shows the box under
-  // the error title where the end deserves one (a missing DLL, a DLL for
-  // another machine or too old, a processor that lacks an instruction, a
-  // crash) and the system has not told the player as much already. Any
-  // other end gets the line alone; exit code 0, nothing.
+  // Passes the English line to OutputDebugStringA and the support log, and
+  // shows the box under the error title where the end deserves one (a
+  // missing DLL, a DLL for another machine or too old, a processor that
+  // lacks an instruction, a crash) and the system has not told the player as
+  // much already. Any other end gets the line alone; exit code 0, nothing.
   void Tell(const GameExit& exit) const;
 
   // The text for `exit`, with `sentences` added to each sentence's id (0 for

@@ -5,6 +5,7 @@
 
 #include "BidiControls.h"
 #include "CommandLineProgram.h"
+#include "CurrentDirectory.h"
 #include "LaunchError.h"
 #include "StringIds.h"
 #include "SystemError.h"
@@ -16,16 +17,6 @@ namespace {
 // program does no work for them before it starts.
 constexpr char kErrorTitleName[] = "Error Message Title";
 constexpr char kGameCommandName[] = "Path to Executable";
-
-// The current folder, or "" when it cannot be told (it may have been deleted).
-std::string CurrentDirectory() {
-  DWORD size = GetCurrentDirectoryA(0, nullptr);
-  if (size == 0) return std::string();
-  std::vector<char> buffer(size);
-  DWORD length = GetCurrentDirectoryA(size, buffer.data());
-  if (length == 0 || length >= size) return std::string();
-  return std::string(buffer.data(), length);
-}
 
 bool IsFolderSeparator(char c) { return c == '\\' || c == '/'; }
 

@@ -1,6 +1,7 @@
 // The launcher's entry: load the texts, start the game, and show the one
 // failure that can stop it.
 
+#include "CurrentDirectory.h"
 #include "FailureOutput.h"
 #include "GameStarter.h"
 #include "LaunchError.h"
@@ -17,7 +18,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     starter.CheckAndStart();
   } catch (LaunchError error) {
     // The starter is gone by now; the caption comes from the entry's record.
-    TellFailure(settings.GetErrorTitle(), error.GetText(), error.GetLogText());
+    LogEntry where;
+    where.folder = CurrentDirectory();
+    where.command = settings.GetGameCommand();
+    TellFailure(settings, error.GetText(), error.GetLogText(), where);
   }
   return 0;
 }

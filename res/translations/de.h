@@ -96,3 +96,4 @@
   "gebaut wurde."
 
 #define TEXT_MORE_NAMES " und %1 weitere"
+#define TEXT_LOG_DETAILS "Details: %1"

@@ -132,3 +132,7 @@
 /* After the first few names of a list of missing libraries, how many more
  * there are (%1): a box lists no more than fits on a screen. */
 #define TEXT_MORE_NAMES " and %1 more"
+
+/* The box's last line, where the launcher has written its failure to the
+ * log that support asks for: %1 the log's path, as the system writes it. */
+#define TEXT_LOG_DETAILS "Details: %1"

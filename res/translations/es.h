@@ -92,3 +92,4 @@
   "para la que se compiló."
 
 #define TEXT_MORE_NAMES " y %1 más"
+#define TEXT_LOG_DETAILS "Detalles: %1"

@@ -100,3 +100,4 @@
   "version %2 pour laquelle il a été compilé."
 
 #define TEXT_MORE_NAMES " et %1 autres"
+#define TEXT_LOG_DETAILS "Détails : %1"

@@ -84,3 +84,4 @@
   "がありません。"
 
 #define TEXT_MORE_NAMES "ほか %1 件"
+#define TEXT_LOG_DETAILS "詳細：%1"

@@ -78,3 +78,4 @@
   "없습니다."
 
 #define TEXT_MORE_NAMES " 외 %1개"
+#define TEXT_LOG_DETAILS "자세한 내용: %1"

@@ -91,3 +91,4 @@
   "program zbudowano."
 
 #define TEXT_MORE_NAMES " i %1 innych"
+#define TEXT_LOG_DETAILS "Szczegóły: %1"

@@ -96,3 +96,4 @@
   "a qual ele foi compilado."
 
 #define TEXT_MORE_NAMES " e mais %1"
+#define TEXT_LOG_DETAILS "Detalhes: %1"

@@ -85,3 +85,4 @@
   "программа."
 
 #define TEXT_MORE_NAMES " и ещё %1"
+#define TEXT_LOG_DETAILS "Подробности: %1"

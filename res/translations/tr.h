@@ -88,3 +88,4 @@
   "yok."
 
 #define TEXT_MORE_NAMES " ve %1 tane daha"
+#define TEXT_LOG_DETAILS "Ayrıntılar: %1"

@@ -63,3 +63,4 @@
 #define TEXT_REASON_VERSION_MISSING "它需要更新的系统：此系统的库“%1”缺少它构建时所用的版本 %2。"
 
 #define TEXT_MORE_NAMES "等另外 %1 个"
+#define TEXT_LOG_DETAILS "详细信息：%1"

@@ -64,3 +64,4 @@
   "它需要較新的系統：此系統的程式庫「%1」缺少它建置時所用的版本 %2。"
 
 #define TEXT_MORE_NAMES "等另外 %1 個"
+#define TEXT_LOG_DETAILS "詳細資訊：%1"

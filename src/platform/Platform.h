@@ -6,6 +6,9 @@
 // layer for the program, a recording fake for the unit tests).
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #ifdef _WIN32
 
 #include <windows.h>
@@ -181,3 +184,18 @@ BOOL StartWatcher(HANDLE process);
 // of one file is that file, and two files of alike names are two. FALSE
 // when either cannot be looked at.
 BOOL IsSameFile(LPCSTR first, LPCSTR second);
+
+// The launcher's log for support: appends `entry` to "launcher.log" in the
+// folder `name` (a file name already) of the folder where the player's
+// programs keep their state, creating the folders it needs: on Windows
+// %LOCALAPPDATA%\<name>; on Linux $XDG_STATE_HOME/<name>, or
+// ~/.local/state/<name>, the name's ASCII letters in lower case, as Linux
+// names its folders. The entry goes in one append, and never through a
+// symbolic link; a log that it would take past `limit` bytes is first
+// renamed "launcher.log.1", in place of the one before. Returns the log's
+// path as the system writes it; "" when nothing was written.
+std::string AppendToLog(const std::string& name, const std::string& entry, uint64_t limit);
+
+// The system, in a line for support: Windows' version, or Wine's under
+// Wine; on Linux the kernel and the distribution's name.
+std::string SystemDescription();

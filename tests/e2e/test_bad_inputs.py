@@ -29,6 +29,7 @@ from harness.display import (Xvfb, read_text, real_tool_alone, screenshot, take_
 from harness.launcher import (COMMAND_MISSING, EXPECTED, TITLE_MISSING, DialogStandIn,
                               HELPERS, LauncherTestCase, become_subreaper, children, fill,
                               find_built, insert, kernel_runs_32_bit_programs, log_line,
+                              naming_the_log,
                               read_record, read_translation,
                               reap_children, run_detached, shown, start_failure, valid_utf8,
                               values)
@@ -411,9 +412,10 @@ ROWS = [
         language='de', screen='wine', ocr='deu+eng', platforms=('wine',),
         box=('Quorvane', StartFailure(GAME, 2, wine_reasons=(('de', 'Datei nicht gefunden.'),))),
         required=('konnte nicht aus dem Ordner', 'Datei nicht gefunden')),
-    # Written for the studio, not for players: English in every language.
+    # Written for the studio, not for players: English in every language,
+    # but for the box's last line, which names the log for the player.
     Row('a missing text is told in English under another language', 'LauncherNoTitle',
-        locale='ja_JP.UTF-8', box=('', TITLE_MISSING)),
+        locale='ja_JP.UTF-8', language='ja', box=('', TITLE_MISSING)),
     Row('zenity: Simplified Chinese, as a player reads it', game='missing', screen='zenity',
         locale='zh_CN.UTF-8', language='zh_CN', ocr='chi_sim', platforms=LINUX,
         box=('Quorvane', StartFailure(GAME, 2)), required=('无法从文件夹', '系统找不到指定的文件')),
@@ -779,6 +781,18 @@ class BadInputTest(LauncherTestCase):
         if isinstance(text, (StartFailure, EarlyEnd, StartsItself)):
             log_text = text.text(None if row.deleted_folder else where)
             text = text.text(None if row.deleted_folder else where, row.language)
+
+        # Every failure leaves an entry in the support log, and its box names
+        # the log last; a start that succeeds writes none. Under Wine the
+        # prefix, and its log, serve every row.
+        logs = SESSION.logs() if wine else folder.logs()
+        if row.box or row.line:
+            self.assertTrue(logs, 'no log was written')
+        elif not wine:
+            self.assertEqual(logs, [], 'a log was written')
+        if row.box:
+            shown_log = SESSION.windows_name(logs[0]) if wine else logs[0]
+            text = naming_the_log(text, shown_log, row.language)
 
         self.assertEqual(outcome.code, 0, outcome.details or outcome.stderr)
         expected_boxes = [(caption, valid_utf8(text))] if row.box else []

@@ -12,8 +12,8 @@ import unittest
 
 from harness.display import Xvfb, wait_for_windows, xdotool
 from harness.launcher import (COMMAND_MISSING, EXPECTED, DialogStandIn, LauncherTestCase, fill,
-                              become_subreaper, find_built, log_line, read_record, reap_children,
-                              run_detached, running_children, values)
+                              become_subreaper, find_built, log_line, naming_the_log, read_record,
+                              reap_children, run_detached, running_children, values)
 
 BUILD = None  # set from the command line
 GAME = None
@@ -160,7 +160,8 @@ class DesktopBoxTest(LauncherTestCase):
                 xdotool(display.display, 'search', '--name', '.', 'getwindowname', '%@'),
                 dialog.arguments(), stderr.read()))
         self.assertIsNone(process.poll(), 'the launcher did not wait for the box')
-        self.assertEqual(dialog.boxes(), [('Quorvane', COMMAND_MISSING)])
+        self.assertEqual(dialog.boxes(),
+                         [('Quorvane', naming_the_log(COMMAND_MISSING, folder.logs()[0]))])
         xdotool(display.display, 'windowfocus', '--sync', windows[0])
         xdotool(display.display, 'key', 'Return')
         self.assertEqual(process.wait(timeout=30), 0)

@@ -177,6 +177,14 @@ DWORD SearchPathA(LPCSTR, LPCSTR name, LPCSTR extension, DWORD size, LPSTR buffe
 // Names that differ only in case name one file, as on Windows' file systems.
 BOOL IsSameFile(LPCSTR first, LPCSTR second) { return strcasecmp(first, second) == 0; }
 
+std::string AppendToLog(const std::string& name, const std::string& entry, uint64_t) {
+  fake.log_folders.push_back(name);
+  fake.log_entries.push_back(entry);
+  return fake.log_path;
+}
+
+std::string SystemDescription() { return "Fake OS 1.0"; }
+
 DWORD FormatMessageA(DWORD flags, LPCVOID, DWORD message_id, DWORD language_id, LPSTR buffer,
                      DWORD size, va_list* arguments) {
   fake.format_languages.push_back(language_id);

@@ -71,6 +71,11 @@ struct FakeSystem {
   std::vector<std::string> debug_output;  // OutputDebugStringA's texts
   std::vector<DWORD> format_languages;    // FormatMessageA's language ids
   std::vector<std::string> searched;      // the names SearchPathA looked for
+  // The support log: where AppendToLog says it wrote ("" for nowhere), and
+  // what it was given.
+  std::string log_path;
+  std::vector<std::string> log_folders;
+  std::vector<std::string> log_entries;
 };
 
 HANDLE FakeProcessHandle();

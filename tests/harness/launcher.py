@@ -110,6 +110,13 @@ def start_failure(command, folder, reason, code, language='en'):
                 code=str(code))
 
 
+def naming_the_log(text, log, language='en'):
+    """`text` as its box shows it once the launcher has written the failure
+    to the support log at `log`: with a last line that names the log, in
+    the box's language."""
+    return text + '\n\n' + insert(read_translation(language)['LOG_DETAILS'], log)
+
+
 def valid_utf8(text):
     """`text` (with undecodable bytes as surrogates) as a dialog tool gets it:
     each byte that is not UTF-8 as U+FFFD."""
@@ -300,6 +307,9 @@ class GameFolder:
         self.path = os.path.join(self.root, subfolder) if subfolder else self.root
         os.makedirs(self.path, exist_ok=True)
         self.record = os.path.join(self.root, 'game-record')
+        # The player's state folder, where the launcher keeps its log: never
+        # the runner's.
+        self.state = tempfile.mkdtemp(prefix='quorvane-state-')
         self.gate = None
         if game_binary:
             target = os.path.join(self.path, game_name)
@@ -311,6 +321,7 @@ class GameFolder:
         until self.gate.release()."""
         env = dict(os.environ)
         env['STAND_IN_RECORD'] = self.record
+        env['XDG_STATE_HOME'] = self.state
         env.pop('STAND_IN_GATE', None)
         if gate:
             self.gate = self.gate or Gate(self.root)
@@ -333,6 +344,12 @@ class GameFolder:
             self.gate.release()
             self.gate.close()
         shutil.rmtree(self.root, ignore_errors=True)
+        shutil.rmtree(self.state, ignore_errors=True)
+
+    def logs(self):
+        """The launcher's logs in the state folder: their paths, sorted."""
+        return sorted(os.path.join(folder, name) for folder, _, names in os.walk(self.state)
+                      for name in names if name.startswith('launcher.log'))
 
 
 def run_detached(command, cwd, env, timeout=60, preexec_fn=None, pass_fds=()):

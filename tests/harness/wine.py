@@ -183,6 +183,19 @@ class WineSession:
                 continue
         return found
 
+    def logs(self):
+        """The launcher's logs in the prefix's %LOCALAPPDATA%: their paths,
+        sorted."""
+        users = os.path.join(self.env['WINEPREFIX'], 'drive_c', 'users')
+        return sorted(os.path.join(folder, name) for folder, _, names in os.walk(users)
+                      for name in names if name.startswith('launcher.log')
+                      and os.sep + os.path.join('AppData', 'Local') + os.sep in folder)
+
+    def windows_name(self, path):
+        """The Windows name of a path inside the prefix's C: drive."""
+        drive = os.path.join(self.env['WINEPREFIX'], 'drive_c')
+        return 'C:' + path[len(drive):].replace('/', '\\')
+
     def windows_path(self, path):
         """The Windows name of a Linux path, through Wine's Z: drive."""
         return 'Z:' + os.path.realpath(path).replace('/', '\\')

@@ -193,7 +193,7 @@ TEST(WatcherTest, BidirectionalControlsInNamesAreShownNotObeyed) {
   bool box = false;
   EXPECT_EQ(
       DescribeEarlyEnd(
-          {".\\Quor\xe2\x80\xaevane", "/no/such/file", 127 << 8, {"lib\xe2\x81\xa7x.so"}, {}},
+          {".\\Quor\xe2\x80\xaevane", "/no/such/file", 127 << 8, {"lib\xe2\x81\xa7x.so"}, {}, ""},
           English(), &box),
       Fill(kEarlyEnd, {{"COMMAND", ".\\Quor<U+202E>vane"},
                        {"HOW", "exit status 127"},
@@ -212,7 +212,7 @@ TEST(WatcherTest, TheReportsTitleIsReadAsTheLaunchersIs) {
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
   testing::internal::CaptureStderr();
-  ReportEarlyEnd({"game", "/no/such/file", SIGSEGV, {}, {}});
+  ReportEarlyEnd({"game", "/no/such/file", SIGSEGV, {}, {}, ""});
   std::string line = testing::internal::GetCapturedStderr();
   program_module = own;
   EXPECT_EQ(line.substr(0, line.find(':')), std::string(254, 'T'));
@@ -226,7 +226,8 @@ TEST(WatcherTest, ALongListOfMissingLibrariesIsCut) {
                               "/no/such/file",
                               127 << 8,
                               {"l1.so", "l2.so", "l3.so", "l4.so", "l5.so", "l6.so", "l7.so"},
-                              {}},
+                              {},
+                              ""},
                              English(), &box),
             Fill(kEarlyEnd, {{"COMMAND", "game"},
                              {"HOW", "exit status 127"},

@@ -12,12 +12,14 @@
 #include <new>
 
 #include "BidiControls.h"
+#include "CurrentDirectory.h"
+#include "FailureOutput.h"
 #include "JoinSentences.h"
 #include "StringIds.h"
 #include "platform/linux/Module.h"
 #include "platform/linux/PlayerWords.h"
 #include "platform/linux/process/FileKind.h"
-#include "settings/StringTableReader.h"
+#include "settings/LaunchSettings.h"
 
 namespace {
 
@@ -245,12 +247,14 @@ void ReportEarlyEnd(const EarlyEnd& end) {
   bool box = false;
   std::string text = DescribeEarlyEnd(end, English(), &box);
   if (text.empty()) return;
-  // The title as the launcher reads it for its own box: at most 254 bytes.
-  char title[StringTableReader::kMaxTextLength + 1] = "";
-  LoadStringA(program_module, IDS_ERROR_TITLE, title, sizeof title);
-  std::string line = (*title == '\0' ? "" : std::string(title) + ": ") + text;
-  OutputDebugStringA(line.c_str());
-  if (!box) return;
-  std::string shown = DescribeEarlyEnd(end, PlayerWords(), &box);
-  MessageBoxA(nullptr, shown.c_str(), title, MB_OK | MB_ICONERROR);
+  // The title as the launcher reads it for its own box.
+  LaunchSettings settings(program_module);
+  settings.Load();
+  std::string shown = box ? DescribeEarlyEnd(end, PlayerWords(), &box) : "";
+  // The watcher runs where the launcher ran, in the game's folder.
+  LogEntry where;
+  where.folder = CurrentDirectory();
+  where.command = end.command;
+  where.system_words = end.loader_words;
+  TellFailure(settings, shown, text, where, box);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CommandLineProgram.h"
+#include "CurrentDirectory.h"
 #include "EarlyEndReport.h"
 #include "HexNumber.h"
 #include "platform/windows/DllFaults.h"
@@ -24,13 +25,6 @@ std::string OwnPath() {
   DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
   if (length == 0 || length >= path.size()) return "";
   return std::string(path.data(), length);
-}
-
-std::string CurrentFolder() {
-  std::vector<char> folder(32768);
-  DWORD length = GetCurrentDirectoryA(static_cast<DWORD>(folder.size()), folder.data());
-  if (length == 0 || length >= folder.size()) return "";
-  return std::string(folder.data(), length);
 }
 
 // The file that the game's process runs, or "".
@@ -113,13 +107,14 @@ int WatchGame(HANDLE game) {
   // The watcher holds nothing of the game's: the folder it was started in,
   // the game's, could not be renamed or deleted while it is a process's
   // current folder.
-  std::string folder = CurrentFolder();
+  std::string folder = CurrentDirectory();
   char system[MAX_PATH];
   UINT length = GetSystemDirectoryA(system, sizeof system);
   if (length != 0 && length < sizeof system) SetCurrentDirectoryA(system);
 
   if (WaitForSingleObject(game, kEarlyEndWindowSeconds * 1000) != WAIT_OBJECT_0) return 0;
   GameExit exit;
+  exit.folder = folder;
   if (!GetExitCodeProcess(game, &exit.code) || exit.code == 0) return 0;
   exit.system_shows_loader_boxes = SystemShowsLoaderBoxes();
   if (IsLoaderFailure(exit.code)) FindDllFaults(GameFile(game), folder, &exit);

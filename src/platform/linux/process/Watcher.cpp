@@ -99,13 +99,14 @@ bool WaitUntil(pid_t pid, const timespec& deadline, int* status) {
 
   int status = 0;
   if (!WaitUntil(result.pid, deadline, &status)) _exit(0);  // it runs: all is well
-  EarlyEnd end = {command, program, status, {}, {}};
+  EarlyEnd end = {command, program, status, {}, {}, ""};
   // The loader ends with 127 when a library is missing, and with 1 when a
   // library lacks a symbol version (a game built on a newer system).
   if (WIFEXITED(status) && (WEXITSTATUS(status) == 127 || WEXITSTATUS(status) == 1)) {
     LoaderReport loader = AskTheLoader(program, options);
     end.missing_libraries = loader.libraries;
     end.missing_versions = loader.versions;
+    end.loader_words = loader.words;
   }
   if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) report(end);
   _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
@@ -230,11 +231,13 @@ LoaderReport AskTheLoader(const std::string& file, const SpawnOptions& options) 
     if (arrow != std::string::npos) {
       size_t name = line.find_first_not_of(" \t");
       report.libraries.push_back(line.substr(name, arrow - name));
+      report.words += line + "\n";
       continue;
     }
     size_t version = line.find(": version `");
     size_t quote = line.find("' not found", version);
     if (version == std::string::npos || quote == std::string::npos) continue;
+    report.words += line + "\n";
     size_t library = line.rfind(": ", version - 1);
     library = library == std::string::npos ? 0 : library + 2;
     std::string path = line.substr(library, version - library);

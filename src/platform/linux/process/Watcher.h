@@ -28,12 +28,16 @@ struct EarlyEnd {
   // the loader reports them: the library's name and the version
   // ("libc.so.6", "GLIBC_2.34").
   std::vector<std::pair<std::string, std::string>> missing_versions;
+  // The loader's own lines on what it did not find, as it wrote them, for
+  // the support log.
+  std::string loader_words;
 };
 
 // What glibc's loader says of a program that it could not start.
 struct LoaderReport {
   std::vector<std::string> libraries;                         // not found
   std::vector<std::pair<std::string, std::string>> versions;  // library, version
+  std::string words;  // its lines that say so, each ended by a line break
 };
 
 // How the watcher tells of a game that ended within the window; it is called

@@ -60,7 +60,8 @@ const char* SentenceText(const Translation& translation, uint32_t id) {
       Text::kNameSeparator,        Text::kReasonDllNotFound,
       Text::kInstallRuntime,       Text::kReasonDllWrongMachine,
       Text::kReasonBadImage,       Text::kReasonDllTooOld,
-      Text::kReasonEntryPoint,     Text::kMoreNames};
+      Text::kReasonEntryPoint,     Text::kMoreNames,
+      Text::kLogDetails};
   static_assert(
       sizeof kSentences / sizeof kSentences[0] == IDS_LAST_SENTENCE - IDS_START_FAILURE + 1,
       "every sentence id has its text");

@@ -67,6 +67,7 @@ enum class Text {
   kReasonEntryPoint,
   kReasonVersionMissing,
   kMoreNames,
+  kLogDetails,
   kCount
 };
 

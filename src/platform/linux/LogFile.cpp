@@ -1,0 +1,143 @@
+// AppendToLog and SystemDescription on Linux: the support log under the
+// player's state folder (the XDG base directories), and the kernel and the
+// distribution that it names.
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include "platform/Platform.h"
+#include "platform/linux/process/FileKind.h"
+
+namespace {
+
+// Makes the folder `path`, and those above it that are missing, for the
+// player alone, as their programs' state is; whether it is a folder then.
+bool MakeFolders(const std::string& path) {
+  for (size_t end = 1; end <= path.size(); ++end) {
+    if (end < path.size() && path[end] != '/') continue;
+    if (mkdir(path.substr(0, end).c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// The log at `path`, opened to append and created where missing: never a
+// symbolic link, nor anything but a regular file (a named pipe there would
+// block the watcher, a device take the entry). -1 otherwise.
+int OpenToAppend(const std::string& path) {
+  int fd =
+      open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  struct stat status;
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Whether `fd` is still the file at `path`: another launcher may have moved
+// it aside since it was opened.
+bool IsStillAt(int fd, const std::string& path) {
+  struct stat open_file, named;
+  return fstat(fd, &open_file) == 0 && lstat(path.c_str(), &named) == 0 &&
+         open_file.st_dev == named.st_dev && open_file.st_ino == named.st_ino;
+}
+
+// The value of `key` in an os-release file's text, its quotes taken off.
+std::string OsReleaseValue(const std::string& text, const std::string& key) {
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    at = end + 1;
+    if (line.compare(0, key.size() + 1, key + "=") != 0) continue;
+    std::string value = line.substr(key.size() + 1);
+    if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
+      value = value.substr(1, value.size() - 2);
+    std::string unescaped;
+    for (size_t i = 0; i < value.size(); ++i) {
+      if (value[i] == '\\' && i + 1 < value.size()) ++i;
+      unescaped += value[i];
+    }
+    return unescaped;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string AppendToLog(const std::string& name, const std::string& entry, uint64_t limit) {
+  // $XDG_STATE_HOME where it is an absolute path (a relative one is to be
+  // ignored), else ~/.local/state.
+  std::string state;
+  const char* xdg = getenv("XDG_STATE_HOME");
+  const char* home = getenv("HOME");
+  if (xdg != nullptr && xdg[0] == '/')
+    state = xdg;
+  else if (home != nullptr && home[0] == '/')
+    state = std::string(home) + "/.local/state";
+  else
+    return "";
+  std::string folder_name = name;
+  for (char& c : folder_name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  std::string folder = state + "/" + folder_name;
+  if (!MakeFolders(folder)) return "";
+  std::string path = folder + "/launcher.log";
+
+  // Launchers that fail at once take turns, by a lock on the log: each
+  // checks, under the lock, that the file is still the log and has room,
+  // and moves a full one aside before it writes. A few turns at most: each
+  // one that comes back has found a log moved aside by another.
+  for (int turn = 0; turn < 4; ++turn) {
+    int fd = OpenToAppend(path);
+    if (fd < 0) return "";
+    int locked;
+    do {
+      locked = flock(fd, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    if (!IsStillAt(fd, path)) {
+      close(fd);
+      continue;
+    }
+    struct stat status;
+    if (fstat(fd, &status) == 0 && status.st_size > 0 &&
+        static_cast<uint64_t>(status.st_size) + entry.size() > limit) {
+      bool moved = rename(path.c_str(), (path + ".1").c_str()) == 0;
+      close(fd);
+      if (!moved) return "";
+      continue;
+    }
+    // One write, so that an entry is whole whatever else appends.
+    ssize_t written;
+    do {
+      written = write(fd, entry.data(), entry.size());
+    } while (written < 0 && errno == EINTR);
+    close(fd);
+    return written == static_cast<ssize_t>(entry.size()) ? path : "";
+  }
+  return "";
+}
+
+std::string SystemDescription() {
+  std::string system;
+  struct utsname names;
+  if (uname(&names) == 0)
+    system = std::string(names.sysname) + " " + names.release + " " + names.machine;
+  for (const char* file : {"/etc/os-release", "/usr/lib/os-release"}) {
+    if (access(file, R_OK) != 0) continue;
+    std::string pretty = OsReleaseValue(File(file).Read(0, 64 * 1024), "PRETTY_NAME");
+    if (!pretty.empty()) system += (system.empty() ? "" : "; ") + pretty;
+    break;
+  }
+  return system;
+}

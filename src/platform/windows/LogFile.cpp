@@ -1,0 +1,88 @@
+// AppendToLog and SystemDescription on Windows: the support log under
+// %LOCALAPPDATA%, and the version of Windows, or of Wine, that it names.
+
+#include <string>
+
+#include "platform/Platform.h"
+
+namespace {
+
+// The log at `path`, opened to append and created where missing; never
+// through a symbolic link or junction. INVALID_HANDLE_VALUE otherwise.
+HANDLE OpenToAppend(const std::string& path) {
+  // Others may read, append and move it aside meanwhile: another launcher
+  // that fails at once, or a player's editor.
+  HANDLE file =
+      CreateFileA(path.c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return file;
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(file, &info) ||
+      (info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
+    CloseHandle(file);
+    return INVALID_HANDLE_VALUE;
+  }
+  return file;
+}
+
+}  // namespace
+
+std::string AppendToLog(const std::string& name, const std::string& entry, uint64_t limit) {
+  char local[MAX_PATH];
+  DWORD length = GetEnvironmentVariableA("LOCALAPPDATA", local, sizeof local);
+  if (length == 0 || length >= sizeof local) return "";
+  std::string folder = std::string(local) + "\\" + name;
+  if (!CreateDirectoryA(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+    return "";
+  DWORD attributes = GetFileAttributesA(folder.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+    return "";
+  std::string path = folder + "\\launcher.log";
+  HANDLE file = OpenToAppend(path);
+  if (file == INVALID_HANDLE_VALUE) return "";
+  LARGE_INTEGER size;
+  if (GetFileSizeEx(file, &size) && size.QuadPart > 0 &&
+      static_cast<uint64_t>(size.QuadPart) + entry.size() > limit) {
+    CloseHandle(file);
+    if (!MoveFileExA(path.c_str(), (path + ".1").c_str(), MOVEFILE_REPLACE_EXISTING)) return "";
+    file = OpenToAppend(path);
+    if (file == INVALID_HANDLE_VALUE) return "";
+  }
+  // One write to a handle that may only append: an entry is whole, whatever
+  // else appends.
+  DWORD written = 0;
+  BOOL wrote = WriteFile(file, entry.data(), static_cast<DWORD>(entry.size()), &written, nullptr);
+  CloseHandle(file);
+  return wrote && written == entry.size() ? path : "";
+}
+
+std::string SystemDescription() {
+  HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+  if (ntdll == nullptr) return "Windows";
+  // Wine, and Proton, which is Wine, say which they are, and on what.
+  typedef const char*(CDECL * WineVersion)();
+  typedef void(CDECL * WineHost)(const char**, const char**);
+  auto wine_version = reinterpret_cast<WineVersion>(
+      reinterpret_cast<void*>(GetProcAddress(ntdll, "wine_get_version")));
+  if (wine_version != nullptr) {
+    std::string system = std::string("Wine ") + wine_version();
+    auto wine_host = reinterpret_cast<WineHost>(
+        reinterpret_cast<void*>(GetProcAddress(ntdll, "wine_get_host_version")));
+    const char* host = nullptr;
+    const char* release = nullptr;
+    if (wine_host != nullptr) wine_host(&host, &release);
+    if (host != nullptr && release != nullptr) system += std::string(" on ") + host + " " + release;
+    return system;
+  }
+  // RtlGetVersion tells the true version, where GetVersionEx tells what the
+  // program's manifest allows.
+  typedef LONG(WINAPI * GetVersion)(OSVERSIONINFOW*);
+  auto get_version =
+      reinterpret_cast<GetVersion>(reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion")));
+  OSVERSIONINFOW version = {};
+  version.dwOSVersionInfoSize = sizeof version;
+  if (get_version == nullptr || get_version(&version) != 0) return "Windows";
+  return "Windows " + std::to_string(version.dwMajorVersion) + "." +
+         std::to_string(version.dwMinorVersion) + "." + std::to_string(version.dwBuildNumber);
+}
