@@ -4,6 +4,7 @@ started can be waited for, and its absence seen at once."""
 
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -48,6 +49,7 @@ class LinuxLauncherTest(LauncherTestCase):
         self.assertEqual(values(record, 'cwd'), [os.path.realpath(folder.path)])
         self.assertEqual(values(record, 'sid'), values(record, 'pid'),
                          'the game does not lead a session of its own')
+        self.assertEqual(folder.logs(), [], 'a start that succeeded wrote a log')
 
     def test_its_output_ends_with_it_while_the_game_runs(self):
         """`out=$(./QuorvaneLauncher)` returns with the launcher: its watcher
@@ -167,6 +169,161 @@ class DesktopBoxTest(LauncherTestCase):
         self.assertEqual(process.wait(timeout=30), 0)
         stderr.seek(0)
         self.assertIn(log_line('Quorvane', COMMAND_MISSING).encode(), stderr.read())
+
+
+class SupportLogTest(LauncherTestCase):
+    """Each failure leaves an entry in launcher.log in the player's state
+    folder, which support can ask for; a log that cannot be written costs
+    the player nothing."""
+
+    def fail_once(self, folder, game=None, **env):
+        """Runs the launcher where the game cannot start (or, with `game`,
+        starts and ends as it starts), without a display; returns its
+        standard error, once its watcher too has ended."""
+        if game:
+            shutil.copy(game, os.path.join(folder.path, 'Quorvane'))
+        environment = quiet_env(folder.env(**env))
+        for name, value in env.items():
+            if value is None:
+                environment.pop(name)
+        with tempfile.TemporaryFile() as stderr:
+            code = subprocess.run([launcher()], cwd=folder.path, env=environment,
+                                  stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                  stderr=stderr, timeout=60).returncode
+            self.assertEqual(code, 0)
+            reap_children()
+            stderr.seek(0)
+            return stderr.read().decode('utf-8', 'replace')
+
+    def entries(self, log):
+        with open(log, encoding='utf-8') as f:
+            text = f.read()
+        self.assertTrue(text.endswith('\n\n'), 'the last entry is not whole')
+        return [entry.split('\n') for entry in text[:-2].split('\n\n')]
+
+    def test_a_failure_leaves_an_entry_with_every_field(self):
+        folder = self.make_folder()
+        stderr = self.fail_once(folder)
+        log = os.path.join(folder.state, 'quorvane', 'launcher.log')
+        self.assertEqual(folder.logs(), [log])
+        [entry] = self.entries(log)
+        self.assertRegex(entry[0], r'^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ QuorvaneLauncher '
+                                   r'\d+\.\d+\.\d+\.\d+$')
+        system = entry[1]
+        self.assertTrue(system.startswith('System: Linux %s %s' % (os.uname().release,
+                                                                   os.uname().machine)), system)
+        for release in ('/etc/os-release', '/usr/lib/os-release'):
+            if os.path.exists(release):
+                with open(release) as f:
+                    pretty = re.search(r'^PRETTY_NAME="?(.*?)"?$', f.read(), re.M)
+                if pretty:
+                    self.assertTrue(system.endswith('; ' + pretty.group(1)), system)
+                break
+        self.assertEqual(entry[2:], ['Folder: ' + os.path.realpath(folder.path),
+                                     'Command: .\\Quorvane', 'Failure: ' + stderr.rstrip('\n')])
+
+        # A game that ended as it started: the watcher logs it, with the
+        # loader's own words on what it did not find.
+        folder = self.make_folder()
+        stderr = self.fail_once(folder, game=launcher('StandInGameWithLibrary'))
+        [entry] = self.entries(folder.logs()[0])
+        failure = [line for line in stderr.splitlines() if 'stopped as soon as' in line]
+        self.assertEqual(entry[4:], ['Failure: ' + failure[0], "The system's words:",
+                                     '  <U+0009>libquorvanestandin.so => not found'])
+
+    def test_the_log_is_in_the_xdg_state_folder_or_else_in_local_state(self):
+        home = self.make_folder()
+        cases = (
+            ({'XDG_STATE_HOME': home.state}, os.path.join(home.state, 'quorvane')),
+            ({'XDG_STATE_HOME': None, 'HOME': home.root},
+             os.path.join(home.root, '.local', 'state', 'quorvane')),
+            # A relative one is to be ignored.
+            ({'XDG_STATE_HOME': 'state', 'HOME': home.root},
+             os.path.join(home.root, '.local', 'state', 'quorvane')),
+            ({'XDG_STATE_HOME': None, 'HOME': None}, None),
+        )
+        for env, where in cases:
+            with self.subTest(env):
+                folder = self.make_folder()
+                stderr = self.fail_once(folder, **env)
+                self.assertIn('Could not start', stderr)
+                log = os.path.join(where, 'launcher.log') if where else None
+                if log:
+                    self.assertEqual(len(self.entries(log)), 1)
+                    os.unlink(log)
+                self.assertEqual(folder.logs(), [])
+                self.assertFalse(os.path.exists(os.path.join(folder.path, 'state')))
+
+    def test_a_log_that_cannot_be_written_leaves_the_box_as_it_was(self):
+        """A folder where nobody may write, root neither; a file where the
+        log's folder should be; a log that is a link, to a file or to
+        nothing: the box comes without the log's line, and nothing is
+        written through the link."""
+        def file_as_folder(state):
+            with open(os.path.join(state, 'quorvane'), 'w'):
+                pass
+
+        def link_to(target):
+            def make(state):
+                os.mkdir(os.path.join(state, 'quorvane'))
+                os.symlink(target, os.path.join(state, 'quorvane', 'launcher.log'))
+            return make
+
+        elsewhere = os.path.join(self.make_folder().root, 'elsewhere')
+        with open(elsewhere, 'w') as f:
+            f.write('kept\n')
+        nowhere = os.path.join(self.make_folder().root, 'nowhere')
+        cases = (('/proc', None), ('file', file_as_folder), ('link', link_to(elsewhere)),
+                 ('dangling link', link_to(nowhere)))
+        for name, make in cases:
+            with self.subTest(name):
+                folder = self.make_folder()
+                state = '/proc' if make is None else folder.state
+                if make:
+                    make(state)
+                dialog = DialogStandIn(folder.root)
+                env = folder.env(DISPLAY=':99', PATH=dialog.path(), XDG_STATE_HOME=state)
+                env.pop('WAYLAND_DISPLAY', None)
+                code, _, _ = run_detached([launcher()], folder.path, env)
+                self.assertEqual(code, 0)
+                [(caption, text)] = dialog.boxes()
+                self.assertTrue(text.endswith('(error 2)'), text)
+                with open(elsewhere) as f:
+                    self.assertEqual(f.read(), 'kept\n')
+                self.assertFalse(os.path.lexists(nowhere))
+
+    def test_many_failures_keep_the_log_within_its_bound(self):
+        folder = self.make_folder()
+        os.makedirs(os.path.join(folder.state, 'quorvane'))
+        log = os.path.join(folder.state, 'quorvane', 'launcher.log')
+        full = b'an earlier entry\n' * (256 * 1024 // 17)
+        with open(log, 'wb') as f:
+            f.write(full)
+        for _ in range(3):
+            self.fail_once(folder)
+        with open(log + '.1', 'rb') as f:
+            self.assertEqual(f.read(), full)
+        self.assertEqual(len(self.entries(log)), 3)
+        for path in folder.logs():
+            self.assertLessEqual(os.path.getsize(path), 256 * 1024)
+
+    def test_launchers_that_fail_at_once_leave_each_a_whole_entry(self):
+        folder = self.make_folder()
+        env = quiet_env(folder.env())
+        launchers = [subprocess.Popen([launcher()], cwd=folder.path, env=env,
+                                      stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.PIPE) for _ in range(50)]
+        lines = set()
+        for process in launchers:
+            _, stderr = process.communicate(timeout=60)
+            lines.add(stderr.decode().rstrip('\n'))
+        [line] = lines
+        entries = self.entries(folder.logs()[0])
+        self.assertEqual(len(entries), 50)
+        for entry in entries:
+            self.assertEqual(len(entry), 5, entry)
+            self.assertEqual(entry[2:], ['Folder: ' + os.path.realpath(folder.path),
+                                         'Command: .\\Quorvane', 'Failure: ' + line])
 
 
 class ValgrindTest(LauncherTestCase):

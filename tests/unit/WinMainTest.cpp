@@ -25,6 +25,32 @@ TEST_F(WinMainTest, ANormalRunStartsTheGameShowsNoBoxAndReturnsZero) {
   ASSERT_EQ(Fake().processes.size(), 1u);
   EXPECT_EQ(Fake().processes[0].command_text, ".\\Quorvane");
   EXPECT_TRUE(Fake().boxes.empty());
+  EXPECT_TRUE(Fake().log_entries.empty());
+}
+
+// A failure goes to the support log, with the folder and the command, and
+// its box names the log last, in the player's language; where no log could
+// be written, the box is as it was.
+TEST_F(WinMainTest, AFailureIsLoggedAndItsBoxNamesTheLog) {
+  std::string text = Fill(kStartFailureInFolder, {{"COMMAND", ".\\Quorvane"},
+                                                  {"FOLDER", "C:\\Games\\Quorvane"},
+                                                  {"REASON", "Access is denied."},
+                                                  {"CODE", "5"}});
+  for (std::string log : {"C:\\Users\\p\\AppData\\Local\\Quorvane\\launcher.log", ""}) {
+    ResetFake();
+    Fake().log_path = log;
+    Fake().create_process_result = FALSE;
+    Fake().create_process_error = ERROR_ACCESS_DENIED;
+    Fake().messages[ERROR_ACCESS_DENIED] = "Access is denied.\r\n";
+    Run({{3, ".\\Quorvane"}, {4, "Quorvane"}, {IDS_LOG_DETAILS, "Einzelheiten: %1"}});
+    ASSERT_EQ(Fake().boxes.size(), 1u);
+    EXPECT_EQ(Fake().boxes[0].text, log.empty() ? text : text + "\n\nEinzelheiten: " + log);
+    ASSERT_EQ(Fake().log_entries.size(), 1u);
+    const std::string& entry = Fake().log_entries[0];
+    EXPECT_NE(entry.find("\nFolder: C:\\Games\\Quorvane\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nCommand: .\\Quorvane\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nFailure: Quorvane: " + text + "\n"), std::string::npos) << entry;
+  }
 }
 
 TEST_F(WinMainTest, EachFailureShowsOneErrorBoxUnderTheLoadedTitleAndReturnsZero) {
