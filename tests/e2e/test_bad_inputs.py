@@ -33,7 +33,7 @@ from harness.launcher import (COMMAND_MISSING, EXPECTED, TITLE_MISSING, DialogSt
                               read_record, read_translation,
                               reap_children, run_detached, shown, start_failure, valid_utf8,
                               values)
-from harness.wine import WineSession, watcher_mark
+from harness.wine import WineSession, as_traced, watcher_mark
 
 PLATFORM = None
 BUILD = None
@@ -767,6 +767,8 @@ class BadInputTest(LauncherTestCase):
         game_binary = launcher_path('StandInGame' + ('.exe' if wine else ''))
         folder = self.make_folder(subfolder=os.fsdecode(row.folder))
         place_game(row, folder, game_binary, '.exe' if wine else '')
+        if wine:
+            SESSION.forget_logs()
         outcome = (run_wine if wine else run_linux)(row, folder)
         if wine:
             where = SESSION.windows_path(folder.path)
@@ -803,6 +805,9 @@ class BadInputTest(LauncherTestCase):
         if wine and row.closed_output:
             expected_boxes = [(caption, None) for caption, _ in expected_boxes]
         boxes = outcome.boxes
+        if wine:
+            texts = as_traced([text for _, text in expected_boxes], [text for _, text in boxes])
+            expected_boxes = [(caption, text) for (caption, _), text in zip(expected_boxes, texts)]
         if row.long_runs:
             boxes = [(caption, text.replace('\u200b', '')) for caption, text in boxes]
         self.assertEqual(boxes, expected_boxes, outcome.details)
@@ -873,7 +878,8 @@ class BadInputTest(LauncherTestCase):
         self.assertTrue(0 <= x and x + width <= screen_width and 0 <= y and
                         y + height <= display.height,
                         'the box (%d, %d, %d x %d) does not fit' % (x, y, width, height))
-        code = re.search(r'error \d+\)$', text)
+        # The error code ends the reason; the log's line may follow.
+        code = re.search(r'error \d+\)(?=$|\n)', text)
         self.assertEqual(unread(seen, text, code.group(0) if code else '', row.required), [], seen)
 
 

@@ -139,13 +139,15 @@ def unread(screen_text, expected, ending, required=()):
     `ending` (the error code), nor any of the `required` fragments, which may
     run on over a line's end. Letters that OCR takes for each other in small
     fixed fonts count as the same, and the bar that it sees at the end of a
-    wrapped line of Chinese is not read. A required fragment of six letters
+    wrapped line of Chinese, and the mark that it sees at the icon's edge
+    (©, ®), are not read. A required fragment of six letters
     or more may have one letter misread: where a line wraps moves with the
     test's folder name, and OCR has read one Chinese letter at a line's end
     as another (到 as 开); text in another language, or drawn as squares,
     is still not read."""
     def folded(text):
-        return re.sub(r'[\s|]+', '', text).lower().translate(str.maketrans('m01i', 'noll'))
+        return re.sub(r'[\s|\u00a9\u00ae]+', '', text).lower().translate(
+            str.maketrans('m01i', 'noll'))
 
     def found(fragment, misreads):
         if fragment in flat:

@@ -68,9 +68,27 @@ def read_all(file):
 
 
 def box_texts(trace):
-    """The text of every message box that the trace shows."""
-    return [decode_trace_string(m) for m in
-            re.findall(r'trace:msgbox:MSGBOX_OnInit L"(.*)"$', trace, re.M)]
+    """The text of every message box that the trace shows. Wine cuts a long
+    one (at about 300 characters as it writes them): its text then ends
+    with TRACE_CUT."""
+    return [decode_trace_string(m) + (TRACE_CUT if cut else '') for m, cut in
+            re.findall(r'trace:msgbox:MSGBOX_OnInit L"(.*)"(\.\.\.)?$', trace, re.M)]
+
+
+TRACE_CUT = '\u2026'
+
+
+def as_traced(expected, traced):
+    """The texts `expected` as a trace shows them, by the texts `traced`
+    that it showed: one that Wine cut is compared as far as it goes."""
+    seen = []
+    for i, text in enumerate(expected):
+        shown = traced[i] if i < len(traced) else None
+        if (text is not None and shown is not None and shown.endswith(TRACE_CUT) and
+                len(shown) > 200 and text.startswith(shown[:-1])):
+            text = shown
+        seen.append(text)
+    return seen
 
 
 def log_lines(trace):
@@ -183,13 +201,27 @@ class WineSession:
                 continue
         return found
 
+    def local_app_data(self):
+        """The prefix's %LOCALAPPDATA%, as a Linux path."""
+        users = os.path.join(self.env['WINEPREFIX'], 'drive_c', 'users')
+        for user in sorted(os.listdir(users)):
+            local = os.path.join(users, user, 'AppData', 'Local')
+            if user != 'Public' and os.path.isdir(local):
+                return local
+        raise RuntimeError('the prefix has no AppData\\Local')
+
     def logs(self):
         """The launcher's logs in the prefix's %LOCALAPPDATA%: their paths,
         sorted."""
-        users = os.path.join(self.env['WINEPREFIX'], 'drive_c', 'users')
-        return sorted(os.path.join(folder, name) for folder, _, names in os.walk(users)
-                      for name in names if name.startswith('launcher.log')
-                      and os.sep + os.path.join('AppData', 'Local') + os.sep in folder)
+        return sorted(os.path.join(folder, name)
+                      for folder, _, names in os.walk(self.local_app_data())
+                      for name in names if name.startswith('launcher.log'))
+
+    def forget_logs(self):
+        """Removes the launcher's logs, so that the next run's is the only
+        one."""
+        for log in self.logs():
+            os.unlink(log)
 
     def windows_name(self, path):
         """The Windows name of a path inside the prefix's C: drive."""

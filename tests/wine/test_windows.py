@@ -11,10 +11,10 @@ import sys
 import time
 import unittest
 
-from harness.launcher import (EXPECTED, LauncherTestCase, find_built, fill, project_version,
-                              read_record, values)
+from harness.launcher import (EXPECTED, LauncherTestCase, find_built, fill, naming_the_log,
+                              project_version, read_record, values)
 from harness.resources import version_block, wrestool
-from harness.wine import WineSession, watcher_mark
+from harness.wine import WineSession, as_traced, watcher_mark
 
 BUILD = None
 MACHINE = None  # the build's machine: x86_64 or i686
@@ -88,11 +88,20 @@ class WineWatcherTest(LauncherTestCase):
         return result
 
     def assertTold(self, result, how, reason):
-        """One box under the title, and the same English line in the log."""
+        """One box under the title, and the same English line in the debug
+        output and in the support log, in the prefix's %LOCALAPPDATA%\\
+        Quorvane\\, which the box names last."""
         text = fill(EXPECTED['EarlyEnd'], command='.\\Quorvane', how=how, reason=reason)
-        self.assertEqual(result.texts, [text])
+        log = os.path.join(SESSION.local_app_data(), 'Quorvane', 'launcher.log')
+        self.assertEqual(result.texts,
+                         as_traced([naming_the_log(text, SESSION.windows_name(log))],
+                                   result.texts))
         self.assertEqual(result.captions, ['Quorvane'])
         self.assertIn('Quorvane: ' + text, result.log_lines)
+        with open(log, encoding='utf-8') as f:
+            last = f.read().rstrip('\n').rsplit('\n\n', 1)[-1].split('\n')
+        self.assertEqual(last[4], 'Failure: Quorvane: ' + text)
+        self.assertRegex(last[1], r'^System: Wine \d')
 
     def test_a_missing_dll_of_the_studios_is_named(self):
         result = self.run_game('StandInGameWith_quorvane_engine.exe')
@@ -203,7 +212,7 @@ class ExecutableTest(unittest.TestCase):
         for key in ('FileDescription', 'CompanyName', 'LegalCopyright'):
             self.assertRegex(text, key + r'\x00+[^\x00]+\x00')
 
-    def test_icon_group_102_holds_every_size_with_alpha_and_256_as_png(self):
+    def test_icon_group_102_holds_every_size_with_alpha_and_the_large_ones_as_png(self):
         group = wrestool(self.exe, '--type=14', '--name=102')
         count = struct.unpack_from('<H', group, 4)[0]
         entries = [struct.unpack_from('<BBBBHHIH', group, 6 + 14 * i) for i in range(count)]
@@ -213,8 +222,11 @@ class ExecutableTest(unittest.TestCase):
             image = wrestool(self.exe, '--type=3', '--name=%d' % number)
             with self.subTest(width or 256):
                 self.assertEqual(bits, 32)
-                if width == 0:
+                if (width or 256) >= 48:
+                    # With its width and its colours with alpha (RGBA).
                     self.assertEqual(image[:8], b'\x89PNG\r\n\x1a\n')
+                    self.assertEqual(struct.unpack_from('>4sIIBB', image, 12),
+                                     (b'IHDR', width or 256, width or 256, 8, 6))
                 else:
                     # A DIB of twice the height: the colours, then the mask.
                     self.assertEqual(struct.unpack_from('<IiiHH', image),
