@@ -15,15 +15,19 @@ from harness.wine import WineSession
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, 'docs', 'boxes')
-# A folder such as a player's, the same on every machine.
+# A folder such as a player's, the same on every machine, and the player's
+# home, where the launcher's log goes.
 FOLDER = '/tmp/quorvane-pictures/Games/Quorvane'
+HOME = '/tmp/quorvane-pictures/home/player'
 
 
 def player_env(display, tools, tool, lang):
     """The environment of a player with the real `tool` alone and the
     locale `lang`, whatever this machine's."""
-    env = dict(os.environ, DISPLAY=display.display, PATH=real_tool_alone(tool, tools), LANG=lang)
-    for name in ('WAYLAND_DISPLAY', 'LANGUAGE', 'LC_ALL', 'LC_MESSAGES', 'HOST_LC_ALL'):
+    env = dict(os.environ, DISPLAY=display.display, PATH=real_tool_alone(tool, tools), LANG=lang,
+               HOME=HOME)
+    for name in ('WAYLAND_DISPLAY', 'LANGUAGE', 'LC_ALL', 'LC_MESSAGES', 'HOST_LC_ALL',
+                 'XDG_STATE_HOME'):
         env.pop(name, None)
     return env
 
