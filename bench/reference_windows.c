@@ -29,14 +29,14 @@ int main(int argc, char** argv) {
   AllowSetForegroundWindow(game.dwProcessId);
 #ifdef WATCHED
   HANDLE self = GetCurrentProcess(), handed;
-  DuplicateHandle(self, game.hProcess, self, &handed, SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION,
-                  TRUE, 0);
+  DuplicateHandle(self, game.hProcess, self, &handed,
+                  SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, TRUE, 0);
   SIZE_T size = 0;
   InitializeProcThreadAttributeList(NULL, 1, 0, &size);
   LPPROC_THREAD_ATTRIBUTE_LIST list = HeapAlloc(GetProcessHeap(), 0, size);
   InitializeProcThreadAttributeList(list, 1, 0, &size);
-  UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, &handed, sizeof handed, NULL,
-                            NULL);
+  UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, &handed, sizeof handed,
+                            NULL, NULL);
   char path[MAX_PATH], line[MAX_PATH + 64];
   GetModuleFileNameA(NULL, path, MAX_PATH);
   static const char kHex[] = "0123456789abcdef";
