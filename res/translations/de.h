@@ -97,3 +97,4 @@
 
 #define TEXT_MORE_NAMES " und %1 weitere"
 #define TEXT_LOG_DETAILS "Details: %1"
+#define TEXT_LOADER_NOT_EXECUTABLE "%1 benötigt den Loader „%2“, der nicht ausgeführt werden darf."

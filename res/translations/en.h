@@ -136,3 +136,8 @@
 /* The box's last line, where the launcher has written its failure to the
  * log that support asks for: %1 the log's path, as the system writes it. */
 #define TEXT_LOG_DETAILS "Details: %1"
+
+/* Why a program may not be run: the loader (%2) that it names, its own or
+ * the system's, lacks the permission to be run. %1 as for the other
+ * explanations. */
+#define TEXT_LOADER_NOT_EXECUTABLE "%1 needs the loader \042%2\042, which lacks the permission to be run."

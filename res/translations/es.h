@@ -93,3 +93,4 @@
 
 #define TEXT_MORE_NAMES " y %1 más"
 #define TEXT_LOG_DETAILS "Detalles: %1"
+#define TEXT_LOADER_NOT_EXECUTABLE "%1 necesita el cargador «%2», que no tiene permiso para ejecutarse."

@@ -101,3 +101,4 @@
 
 #define TEXT_MORE_NAMES " et %1 autres"
 #define TEXT_LOG_DETAILS "Détails : %1"
+#define TEXT_LOADER_NOT_EXECUTABLE "%1 a besoin du chargeur « %2 », qui n’a pas la permission d’être exécuté."

@@ -85,3 +85,4 @@
 
 #define TEXT_MORE_NAMES "ほか %1 件"
 #define TEXT_LOG_DETAILS "詳細：%1"
+#define TEXT_LOADER_NOT_EXECUTABLE "%1にはローダー「%2」が必要ですが、このローダーには実行権限がありません。"

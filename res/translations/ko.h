@@ -79,3 +79,4 @@
 
 #define TEXT_MORE_NAMES " 외 %1개"
 #define TEXT_LOG_DETAILS "자세한 내용: %1"
+#define TEXT_LOADER_NOT_EXECUTABLE "%1에는 \042%2\042 로더가 필요하지만, 이 로더에는 실행 권한이 없습니다."

@@ -92,3 +92,4 @@
 
 #define TEXT_MORE_NAMES " i %1 innych"
 #define TEXT_LOG_DETAILS "Szczegóły: %1"
+#define TEXT_LOADER_NOT_EXECUTABLE "%1 potrzebuje loadera „%2”, który nie ma uprawnienia do uruchamiania."

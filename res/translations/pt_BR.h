@@ -97,3 +97,4 @@
 
 #define TEXT_MORE_NAMES " e mais %1"
 #define TEXT_LOG_DETAILS "Detalhes: %1"
+#define TEXT_LOADER_NOT_EXECUTABLE "%1 precisa do carregador “%2”, que não tem permissão para ser executado."

@@ -89,3 +89,4 @@
 
 #define TEXT_MORE_NAMES " ve %1 tane daha"
 #define TEXT_LOG_DETAILS "Ayrıntılar: %1"
+#define TEXT_LOADER_NOT_EXECUTABLE "%1, \042%2\042 dinamik bağlayıcısına ihtiyaç duyuyor; bu bağlayıcının çalıştırma izni yok."

@@ -64,3 +64,4 @@
 
 #define TEXT_MORE_NAMES "等另外 %1 个"
 #define TEXT_LOG_DETAILS "详细信息：%1"
+#define TEXT_LOADER_NOT_EXECUTABLE "%1需要加载器“%2”，但它没有运行权限。"

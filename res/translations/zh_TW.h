@@ -65,3 +65,4 @@
 
 #define TEXT_MORE_NAMES "等另外 %1 個"
 #define TEXT_LOG_DETAILS "詳細資訊：%1"
+#define TEXT_LOADER_NOT_EXECUTABLE "%1需要載入器「%2」，但它沒有執行權限。"

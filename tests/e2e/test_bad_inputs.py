@@ -262,6 +262,10 @@ ROWS = [
              if kernel_runs_32_bit_programs() else
              StartFailure(GAME, 193, explanation='The file is a program for 32-bit x86; this '
                                                  'computer runs programs for 64-bit x86.'))),
+    Row('game brings a loader of its own without the execute bit', game='own-loader-no-exec',
+        platforms=LINUX,
+        box=('Quorvane', StartFailure(GAME, 5, explanation=lambda texts: insert(
+            texts['LOADER_NOT_EXECUTABLE'], texts['THE_FILE'], own_loader())))),
     Row('game is a Windows program', game='windows-program', platforms=LINUX,
         box=('Quorvane', StartFailure(GAME, 193, explanation='The file is a Windows program; on '
                                       'Linux it needs a compatibility layer such as Wine or '
@@ -480,6 +484,39 @@ def elf32_without_loader():
     return header + program_header + interpreter
 
 
+def with_own_loader(program):
+    """`program` (an ELF file's bytes) asking for a loader of its own, as
+    games that bundle one do: its PT_INTERP made "lib/<the system loader's
+    name>", a path from the current folder. Returns (the bytes, that path,
+    the system loader's path)."""
+    wide = program[4] == 2
+    header = '<HHIQQQIHHHHHH' if wide else '<HHIIIIIHHHHHH'
+    fields = struct.unpack_from(header, program, 16)
+    table, entry_size, count = fields[4], fields[8], fields[9]
+    for i in range(count):
+        at = table + i * entry_size
+        kind = struct.unpack_from('<I', program, at)[0]
+        if kind != 3:  # PT_INTERP
+            continue
+        offset, size = ((struct.unpack_from('<QQQQ', program, at + 8)[0::3]) if wide else
+                        struct.unpack_from('<II', program, at + 4)[0:1] +
+                        struct.unpack_from('<I', program, at + 16))
+        system = program[offset:offset + size].split(b'\0')[0].decode()
+        own = 'lib/' + os.path.basename(system)
+        assert len(own) < size
+        patched = (program[:offset] + own.encode().ljust(size, b'\0') +
+                   program[offset + size:])
+        return patched, own, system
+    raise RuntimeError('the program names no loader')
+
+
+def own_loader():
+    """The loader of its own that the stand-in game asks for, as
+    with_own_loader makes it."""
+    with open(launcher_path('StandInGame'), 'rb') as f:
+        return with_own_loader(f.read())[1]
+
+
 GAME_FILES = {
     'not-program': b'this is not a program\n',
     'script-no-interpreter': b'#!/no/such/interp -x\necho started\n',
@@ -511,6 +548,15 @@ def place_game(row, folder, game_binary, suffix):
         shutil.copy(game_binary, target)
         os.chmod(target, 0o644)
         return
+    elif row.game == 'own-loader-no-exec':
+        # The game, and its own copy of the loader without the execute bit.
+        with open(game_binary, 'rb') as f:
+            program, own, system = with_own_loader(f.read())
+        with open(target, 'wb') as f:
+            f.write(program)
+        os.makedirs(os.path.join(folder.path, 'lib'))
+        shutil.copy(system, os.path.join(folder.path, own))
+        os.chmod(os.path.join(folder.path, own), 0o644)
     elif row.game in GAME_FILES or row.game == 'elf32-no-loader':
         with open(target, 'wb') as f:
             f.write(GAME_FILES.get(row.game) or elf32_without_loader())

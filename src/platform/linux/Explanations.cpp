@@ -117,7 +117,7 @@ std::string SpecialKind(const struct stat& status, const std::string& subject,
 }
 
 // Why `path` may not be run: where it lies, its permission, or the same of
-// the interpreter it needs.
+// the loader or the interpreter it needs.
 std::string ExplainDenied(const std::string& path, const std::string& subject, int depth,
                           const Translation& words) {
   struct stat status;
@@ -128,6 +128,12 @@ std::string ExplainDenied(const std::string& path, const std::string& subject, i
   if (statvfs(path.c_str(), &volume) == 0 && (volume.f_flag & ST_NOEXEC) != 0)
     return Words(words, Text::kOnNoexec, {subject});
   if (access(path.c_str(), X_OK) != 0) return Words(words, Text::kNotExecutable, {subject});
+  // A game that brings its own loader (a relative PT_INTERP is taken from
+  // the current folder, as here) needs it to be a program too.
+  ElfProgram elf = ReadElf(File(path));
+  if (elf.is_elf && !elf.interpreter.empty() && Exists(elf.interpreter) &&
+      access(elf.interpreter.c_str(), X_OK) != 0)
+    return Words(words, Text::kLoaderNotExecutable, {subject, Shown(elf.interpreter)});
   std::string interpreter = ScriptInterpreter(File(path).Read(0, 256));
   if (interpreter.empty() || depth >= kDeepestInterpreter) return "";
   std::string inner = ExplainDenied(

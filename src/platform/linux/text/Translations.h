@@ -68,6 +68,7 @@ enum class Text {
   kReasonVersionMissing,
   kMoreNames,
   kLogDetails,
+  kLoaderNotExecutable,
   kCount
 };
 
