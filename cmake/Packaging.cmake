@@ -77,24 +77,100 @@ else()
   install(TARGETS QuorvaneLauncher DESTINATION ${launcher_folder})
 endif()
 
-# Each file with a mode that every player can use, whatever mode the studio
-# left it in: programs (ELF, "#!" scripts, Windows programs) 0755, the rest
-# 0644, shared libraries included; folders 0755.
+# The game command, from the launcher's texts, and the program that it names
+# in the game's folder ("Quorvane" for .\Quorvane), as the launcher finds it.
+file(STRINGS ${PROJECT_SOURCE_DIR}/res/LauncherTexts.h command_line
+  REGEX "^#define GAME_COMMAND_TEXT ")
+string(REGEX REPLACE "^#define GAME_COMMAND_TEXT \"(.*)\"$" "\\1" game_command "${command_line}")
+string(REPLACE "\\\\" "\\" game_command "${game_command}")
+string(REGEX REPLACE "^[ \t]+" "" game_program "${game_command}")
+if(game_program MATCHES "^\"([^\"]*)")
+  set(game_program "${CMAKE_MATCH_1}")
+else()
+  string(REGEX REPLACE "[ \t].*$" "" game_program "${game_program}")
+endif()
+string(REPLACE "\\" "/" game_program "${game_program}")
+string(REGEX REPLACE "^(\\./)+" "" game_program "${game_program}")
+# The other system's program of that name, which a folder that serves both
+# systems holds too: Wine would start the Linux "Quorvane" before
+# "Quorvane.exe", and a Linux player has no use for the Windows one.
+get_filename_component(game_program_name "${game_program}" NAME)
+set(other_program "")
+if(NOT game_program_name MATCHES "\\.")
+  if(WIN32)
+    set(other_program "${game_program}")
+  else()
+    set(other_program "${game_program}.exe")
+  endif()
+endif()
+
+# Every file and folder of the game, folders empty or not (a game's Mods/ or
+# saves/ may be), each file with a mode that every player can use, whatever
+# mode the studio left it in: programs (ELF, "#!" scripts, Windows programs)
+# 0755, and a loader that the studio marked to be run (a bundled
+# ld-linux-x86-64.so.2, which a start script or the game's PT_INTERP runs);
+# the rest 0644, other shared libraries included; folders 0755. A symbolic
+# link is packed as a link, even to a file that is not there (a config.ini
+# that points to /etc); a Windows package cannot hold one, and packs the file
+# a link names, or leaves out, with a warning, a link to nothing.
 set(program_permissions ${data_permissions} OWNER_EXECUTE GROUP_EXECUTE WORLD_EXECUTE)
+set(game_folders "")
 if(game_dir)
-  file(GLOB_RECURSE game_files LIST_DIRECTORIES false RELATIVE "${game_dir}" "${game_dir}/*")
-  foreach(game_file IN LISTS game_files)
-    file(READ "${game_dir}/${game_file}" head LIMIT 4 HEX)
-    get_filename_component(name "${game_file}" NAME)
-    get_filename_component(folder "${game_file}" DIRECTORY)
+  file(GLOB_RECURSE game_entries LIST_DIRECTORIES true RELATIVE "${game_dir}" "${game_dir}/*")
+  execute_process(COMMAND find . -type f -perm -u+x WORKING_DIRECTORY "${game_dir}"
+    OUTPUT_VARIABLE marked_to_run OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(REGEX REPLACE "(^|\n)\\./" "\\1" marked_to_run "${marked_to_run}")
+  string(REPLACE "\n" ";" marked_to_run "${marked_to_run}")
+  foreach(entry IN LISTS game_entries)
+    set(path "${game_dir}/${entry}")
+    get_filename_component(name "${entry}" NAME)
+    get_filename_component(folder "${entry}" DIRECTORY)
+    if(entry STREQUAL other_program)
+      continue()
+    endif()
+    if(IS_SYMLINK "${path}")
+      file(READ_SYMLINK "${path}" target)
+      if(NOT WIN32)
+        install(CODE "set(quorvane_link [==[${launcher_folder}/${entry}]==])
+          get_filename_component(quorvane_folder \"\${quorvane_link}\" DIRECTORY)
+          file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${quorvane_folder}\")
+          file(CREATE_LINK [==[${target}]==]
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${quorvane_link}\" SYMBOLIC)")
+        continue()
+      elseif(NOT EXISTS "${path}" OR IS_DIRECTORY "${path}")
+        message(WARNING "\"${entry}\" in the game's folder is a symbolic link to \"${target}\", "
+          "which is not a file there; a Windows package cannot hold a link, so it is left out.")
+        continue()
+      endif()
+    endif()
+    if(IS_DIRECTORY "${path}")
+      install(DIRECTORY DESTINATION "${launcher_folder}/${entry}")
+      list(APPEND game_folders "${entry}")
+      continue()
+    endif()
+    file(READ "${path}" head LIMIT 4 HEX)
     set(permissions ${data_permissions})
     if((head MATCHES "^7f454c46" AND NOT name MATCHES "\\.so(\\.[0-9.]+)?$") OR
-       head MATCHES "^2321" OR head MATCHES "^4d5a")
+       head MATCHES "^2321" OR head MATCHES "^4d5a" OR
+       (head MATCHES "^7f454c46" AND name MATCHES "^ld-.*\\.so" AND entry IN_LIST marked_to_run))
       set(permissions ${program_permissions})
     endif()
-    install(FILES "${game_dir}/${game_file}" DESTINATION "${launcher_folder}/${folder}"
-      PERMISSIONS ${permissions})
+    install(FILES "${path}" DESTINATION "${launcher_folder}/${folder}" PERMISSIONS ${permissions})
   endforeach()
+endif()
+
+if(NOT WIN32 AND NOT system_layout)
+  # The game's folder on Linux (the .tar.gz) brings what a player's menu
+  # needs, and install.sh, which adds it for the folder it was unpacked in:
+  # for the many systems where a .deb does not apply.
+  string(TIMESTAMP QUORVANE_RELEASE_DATE "%Y-%m-%d" UTC)
+  configure_file(${PROJECT_SOURCE_DIR}/res/linux/com.quorvane.Quorvane.metainfo.xml.in
+    ${PROJECT_BINARY_DIR}/res/linux/com.quorvane.Quorvane.metainfo.xml @ONLY)
+  install(PROGRAMS ${PROJECT_SOURCE_DIR}/res/linux/install.sh DESTINATION .)
+  install(FILES ${PROJECT_BINARY_DIR}/res/linux/com.quorvane.Quorvane.metainfo.xml
+    DESTINATION desktop PERMISSIONS ${data_permissions})
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/res/icons/ DESTINATION desktop/icons
+    FILE_PERMISSIONS ${data_permissions})
 endif()
 
 if(system_layout)
@@ -108,6 +184,12 @@ if(system_layout)
     set(QUORVANE_EXEC "\"${QUORVANE_EXEC}\"")
   endif()
   string(REPLACE "\\" "\\\\" QUORVANE_EXEC "${QUORVANE_EXEC}")
+  # A "%" there would have to be written "%%", which GLib's launchers (gio,
+  # GNOME) refuse, since they look for the program before they read it: a
+  # folder with one in its name is started through the shell, from Path=.
+  if(QUORVANE_INSTALL_FOLDER MATCHES "%")
+    set(QUORVANE_EXEC "sh -c \"exec ./QuorvaneLauncher\"")
+  endif()
   string(REPLACE "\\" "\\\\" QUORVANE_PATH_VALUE "${QUORVANE_INSTALL_FOLDER}")
   string(TIMESTAMP QUORVANE_RELEASE_DATE "%Y-%m-%d" UTC)
   string(TIMESTAMP QUORVANE_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
@@ -185,6 +267,23 @@ if(WIN32)
     string(APPEND sign " -in \"%1\" -out \"%1.signed\" && mv -f \"%1.signed\" \"%1\"'")
     string(APPEND defines "!finalize ${sign}\n!uninstfinalize ${sign}\n")
   endif()
+  # The game's folders, made by the installer even when empty (the files
+  # bring the others), and removed by the uninstaller when it leaves them
+  # empty, deepest first: a folder with a player's saves in it stays.
+  string(APPEND defines "!macro QuorvaneMakeFolders\n")
+  foreach(folder IN LISTS game_folders)
+    string(REPLACE "/" "\\" folder "${folder}")
+    string(REPLACE "$" "$$" folder "${folder}")
+    string(APPEND defines "  CreateDirectory \"$INSTDIR\\${folder}\"\n")
+  endforeach()
+  string(APPEND defines "!macroend\n!macro QuorvaneRemoveFolders\n")
+  list(REVERSE game_folders)
+  foreach(folder IN LISTS game_folders)
+    string(REPLACE "/" "\\" folder "${folder}")
+    string(REPLACE "$" "$$" folder "${folder}")
+    string(APPEND defines "  RMDir \"$INSTDIR\\${folder}\"\n")
+  endforeach()
+  string(APPEND defines "!macroend\n")
   set(CPACK_QUORVANE_NSIS_DEFINES ${PROJECT_BINARY_DIR}/installer/Defines.nsh)
   file(WRITE ${CPACK_QUORVANE_NSIS_DEFINES} "${defines}")
 elseif(NOT system_layout)
@@ -208,18 +307,20 @@ endif()
 # cpack run on its own (as its presets are) packs with the same time as the
 # build, and so gives the same bytes; and it refuses a package whose game
 # command finds no program for its platform.
-file(STRINGS ${PROJECT_SOURCE_DIR}/res/LauncherTexts.h command_line
-  REGEX "^#define GAME_COMMAND_TEXT ")
-string(REGEX REPLACE "^#define GAME_COMMAND_TEXT \"(.*)\"$" "\\1" game_command "${command_line}")
-string(REPLACE "\\\\" "\\" game_command "${game_command}")
 if(WIN32)
   set(game_platform windows)
 else()
   set(game_platform linux)
 endif()
 set(game_folder ${launcher_folder})
+set(QUORVANE_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/CPackProjectConfig.cmake.in
   ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/CheckGameCommand.cmake)
+if(system_layout)
+  # The .deb puts its files under /usr, as Debian's packages do, whatever
+  # the prefix; its menu entry points where the prefix says.
+  list(APPEND CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/CheckDebPrefix.cmake)
+endif()
 include(CPack)

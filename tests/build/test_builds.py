@@ -40,10 +40,10 @@ import unittest
 import zipfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from harness.launcher import (EXPECTED, kernel_runs_32_bit_programs, project_version,
-                              read_translation, start_failure)
+from harness.launcher import (EXPECTED, kernel_runs_32_bit_programs, naming_the_log,
+                              project_version, read_translation, start_failure)
 from harness.resources import version_block, wrestool
-from harness.wine import WineSession
+from harness.wine import WineSession, as_traced
 
 HOST = None
 WINDOWS = None
@@ -337,6 +337,17 @@ def package(source, epoch, *definitions):
             if not name.endswith('.sha256')}
 
 
+# The empty folders of the studio's game.
+EMPTY_FOLDERS = ('Mods', 'saves/slot1', 'Saved/Config')
+
+
+def glibc_loader():
+    """The system's glibc loader, as the stand-in game names it."""
+    with open(os.path.join(HOST, 'tests', 'StandInGame'), 'rb') as f:
+        program = f.read()
+    return re.search(rb'(/[\w/.-]*ld-linux[\w.-]*\.so\.\d)\0', program).group(1).decode()
+
+
 class PackageTest(unittest.TestCase):
     """scripts/package.sh as a studio runs it: with the game's files and a
     signing certificate, from two copies of the sources."""
@@ -368,6 +379,23 @@ class PackageTest(unittest.TestCase):
         os.chmod(os.path.join(cls.linux_game, 'lib', 'libquorvanestandin.so'), 0o755)
         shutil.copy(os.path.join(WINDOWS, 'tests', 'StandInGame.exe'),
                     os.path.join(cls.windows_game, 'Quorvane.exe'))
+        # What real games hold too: empty folders; a glibc loader of the
+        # game's own, which a start script runs, marked to be run; a link to
+        # a file that is not there; and, as a folder that serves both
+        # systems does, the other system's program of the command's name.
+        for folder in (cls.linux_game, cls.windows_game):
+            for empty in EMPTY_FOLDERS:
+                os.makedirs(os.path.join(folder, empty))
+        loader = os.path.join(cls.linux_game, 'lib', 'ld-linux-x86-64.so.2')
+        shutil.copy(glibc_loader(), loader)
+        os.chmod(loader, 0o755)
+        with open(os.path.join(cls.linux_game, 'start.sh'), 'w') as f:
+            f.write('#!/bin/sh\ncd "$(dirname "$0")"\n'
+                    'exec ./lib/ld-linux-x86-64.so.2 ./Quorvane "$@"\n')
+        os.chmod(os.path.join(cls.linux_game, 'start.sh'), 0o700)
+        os.symlink('/etc/quorvane/config.ini', os.path.join(cls.linux_game, 'config.ini'))
+        shutil.copy(os.path.join(cls.windows_game, 'Quorvane.exe'), cls.linux_game)
+        shutil.copy(os.path.join(cls.linux_game, 'Quorvane'), cls.windows_game)
         # After the certificate: a signing time at which it is valid.
         cls.epoch = int(time.time())
         definitions = ['-DQUORVANE_LINUX_GAME_DIR=' + cls.linux_game,
@@ -403,9 +431,12 @@ class PackageTest(unittest.TestCase):
         # Each package holds its own system's game, and every file has the
         # mode a player can use: programs 0755, the rest 0644, folders 0755.
         programs = {'Quorvane', 'Quorvane.exe', 'QuorvaneLauncher', 'QuorvaneLauncher.exe'}
+        # What the studio marked to be run: its script and its own loader.
+        marked_to_run = {'start.sh', 'ld-linux-x86-64.so.2', 'install.sh'}
         with zipfile.ZipFile(self.zip) as z:
-            self.assertEqual(sorted(z.namelist()), ['Quorvane.exe', 'QuorvaneLauncher.exe',
-                                                    'data/', 'data/level1.dat'])
+            self.assertEqual(sorted(z.namelist()), sorted(
+                ['Quorvane.exe', 'QuorvaneLauncher.exe', 'data/', 'data/level1.dat', 'Mods/',
+                 'saves/', 'saves/slot1/', 'Saved/', 'Saved/Config/']))
             self.assertEqual(z.read('QuorvaneLauncher.exe'), read(self.signed))
             for info in z.infolist():
                 mode = (info.external_attr >> 16) & 0o777
@@ -414,14 +445,23 @@ class PackageTest(unittest.TestCase):
                                  info.filename)
         with tarfile.open(self.tgz) as t:
             top = 'quorvane-%s-linux-x86_64/' % self.version
-            names = sorted(m.name for m in t.getmembers() if m.isfile())
+            names = sorted(m.name for m in t.getmembers()
+                           if m.isfile() and not m.name.startswith(top + 'desktop/'))
             self.assertEqual(names, [top + n for n in ('Quorvane', 'QuorvaneLauncher',
-                                                       'data/level1.dat',
-                                                       'lib/libquorvanestandin.so')])
+                                                       'data/level1.dat', 'install.sh',
+                                                       'lib/ld-linux-x86-64.so.2',
+                                                       'lib/libquorvanestandin.so', 'start.sh')])
+            folders = {m.name for m in t.getmembers() if m.isdir()}
+            for empty in EMPTY_FOLDERS:
+                self.assertIn(top + empty, folders)
+            link = t.getmember(top + 'config.ini')
+            self.assertEqual((link.issym(), link.linkname), (True, '/etc/quorvane/config.ini'))
             for member in t.getmembers():
+                if member.issym():
+                    continue
                 name = os.path.basename(member.name)
                 self.assertEqual(member.mode & 0o777,
-                                 0o755 if member.isdir() or name in programs else 0o644,
+                                 0o755 if member.isdir() or name in programs | marked_to_run else 0o644,
                                  member.name)
             launcher = t.extractfile(top + 'QuorvaneLauncher').read()
         self.assertNotIn(b'.symtab', launcher, 'the launcher is not stripped')
@@ -431,20 +471,75 @@ class PackageTest(unittest.TestCase):
             mode, owner = line.split()[:2]
             self.assertEqual(owner, 'root/root', line)
             # Every player can read every file; only the programs are run.
-            self.assertRegex(mode, r'^[-d]r..r..r..$', line)
-            if line.endswith(('/Quorvane', '/QuorvaneLauncher')):
+            self.assertRegex(mode, r'^[-dl]r..r..r..$', line)
+            if line.endswith(('/Quorvane', '/QuorvaneLauncher', '/start.sh',
+                              '/ld-linux-x86-64.so.2')):
                 self.assertEqual(mode, '-rwxr-xr-x', line)
             if line.endswith(('.so', '.dat')):
                 self.assertEqual(mode, '-rw-r--r--', line)
         for path in ('usr/lib/games/quorvane/QuorvaneLauncher', 'usr/lib/games/quorvane/Quorvane',
                      'usr/lib/games/quorvane/data/level1.dat',
                      'usr/lib/games/quorvane/lib/libquorvanestandin.so',
+                     *['usr/lib/games/quorvane/%s/' % empty for empty in EMPTY_FOLDERS],
                      'usr/share/applications/com.quorvane.Quorvane.desktop',
                      'usr/share/metainfo/com.quorvane.Quorvane.metainfo.xml',
                      'usr/share/doc/quorvane/copyright', 'usr/share/doc/quorvane/changelog.gz',
                      *['usr/share/icons/hicolor/%dx%d/apps/com.quorvane.Quorvane.png' % (n, n)
                        for n in (16, 24, 32, 48, 64, 128, 256)]):
             self.assertIn('./' + path + '\n', listing)
+        self.assertIn('./usr/lib/games/quorvane/config.ini -> /etc/quorvane/config.ini\n', listing)
+        self.assertNotIn('Quorvane.exe', listing)
+
+    def test_install_sh_adds_the_game_to_the_menu_and_takes_it_out_again(self):
+        """From the unpacked .tar.gz, without root: a menu entry that the
+        validator passes and gio starts, for folders whose names hold a
+        blank, a "%", non-ASCII letters and the shell's quotes; uninstalling
+        leaves nothing of it."""
+        for name in ('Quor vane 100% Spiel \u00fc \u65e5\u672c $x', 'Plain "q" `b` \\back'):
+            with self.subTest(name):
+                root = tempfile.mkdtemp(prefix='quorvane-install-')
+                self.addCleanup(shutil.rmtree, root, True)
+                home = os.path.join(root, 'home')
+                os.makedirs(home)
+                with tarfile.open(self.tgz) as t:
+                    t.extractall(root)
+                folder = os.path.join(root, name)
+                os.rename(os.path.join(root, 'quorvane-%s-linux-x86_64' % self.version), folder)
+                env = dict(os.environ, HOME=home, XDG_CACHE_HOME=os.path.join(root, 'cache'))
+                env.pop('XDG_DATA_HOME', None)
+                subprocess.run([os.path.join(folder, 'install.sh')], env=env, check=True,
+                               stdout=subprocess.DEVNULL)
+                share = os.path.join(home, '.local', 'share')
+                desktop = os.path.join(share, 'applications', 'com.quorvane.Quorvane.desktop')
+                result = subprocess.run(['desktop-file-validate', desktop], capture_output=True,
+                                        text=True)
+                self.assertEqual((result.returncode, result.stdout + result.stderr), (0, ''))
+                for path in ('metainfo/com.quorvane.Quorvane.metainfo.xml',
+                             *['icons/hicolor/%dx%d/apps/com.quorvane.Quorvane.png' % (n, n)
+                               for n in (16, 24, 32, 48, 64, 128, 256)]):
+                    self.assertTrue(os.path.isfile(os.path.join(share, path)), path)
+                fields = launch(desktop, os.path.join(root, 'record'), env)
+                self.assertEqual(fields[fields.index(b'cwd') + 1].decode(), folder)
+                self.assertEqual(fields[fields.index(b'arg') + 1], b'./Quorvane')
+                subprocess.run([os.path.join(folder, 'install.sh'), '--uninstall'], env=env,
+                               check=True, stdout=subprocess.DEVNULL)
+                self.assertEqual(os.listdir(home), [])
+
+    def test_the_unpacked_game_runs_through_its_own_loader(self):
+        """The .tar.gz's start script runs the game's own loader, which kept
+        the execute bit that the studio gave it."""
+        root = tempfile.mkdtemp(prefix='quorvane-tgz-')
+        self.addCleanup(shutil.rmtree, root, True)
+        with tarfile.open(self.tgz) as t:
+            t.extractall(root)
+        folder = os.path.join(root, 'quorvane-%s-linux-x86_64' % self.version)
+        record = os.path.join(root, 'record')
+        result = subprocess.run([os.path.join(folder, 'start.sh'), '-x'], timeout=60,
+                                env=dict(os.environ, STAND_IN_RECORD=record))
+        self.assertEqual(result.returncode, 0)
+        fields = read(record).split(b'\0')
+        self.assertEqual([fields[i + 1] for i, field in enumerate(fields) if field == b'arg'],
+                         [b'./Quorvane', b'-x'])
 
     def test_the_deb_passes_lintian_and_the_desktop_validators(self):
         result = subprocess.run(['lintian', '--fail-on', 'error,warning', self.deb],
@@ -493,8 +588,10 @@ class PackageTest(unittest.TestCase):
             shutil.copy(self.signed, exe)
             result = session.run(exe, folder)
             self.assertEqual(result.code, 0)
-            self.assertEqual(result.texts, [start_failure('.\\Quorvane', session.windows_path(
-                folder), EXPECTED['WineError2'], 2)])
+            log = os.path.join(session.local_app_data(), 'Quorvane', 'launcher.log')
+            self.assertEqual(result.texts, as_traced([naming_the_log(start_failure(
+                '.\\Quorvane', session.windows_path(folder), EXPECTED['WineError2'], 2),
+                session.windows_name(log))], result.texts))
             self.assertEqual(result.captions, ['Quorvane'])
         finally:
             session.close()
@@ -549,6 +646,9 @@ class PackageTest(unittest.TestCase):
                            for d, _, names in os.walk(folder) for n in names)
         self.assertEqual(installed, ['Quorvane.exe', 'QuorvaneLauncher.exe', 'Uninstall.exe',
                                      'data/level1.dat'])
+        folders = {os.path.relpath(d, folder) for d, _, _ in os.walk(folder)}
+        for empty in EMPTY_FOLDERS:
+            self.assertIn(empty, folders)
         self.assertEqual(read(os.path.join(folder, 'QuorvaneLauncher.exe')), read(self.signed))
         result = subprocess.run(['osslsigncode', 'verify', '-CAfile', self.ca, '-in',
                                  os.path.join(folder, 'Uninstall.exe')],
@@ -607,9 +707,12 @@ class PackageTest(unittest.TestCase):
         os.makedirs(only_windows, exist_ok=True)
         shutil.copy(os.path.join(self.windows_game, 'Quorvane.exe'),
                     os.path.join(only_windows, 'Quorvane'))
+        only_linux = os.path.join(WORK, 'only linux')
+        os.makedirs(only_linux, exist_ok=True)
+        shutil.copy(os.path.join(self.linux_game, 'Quorvane'), only_linux)
         cases = [
             # A Linux game in the Windows package: no Quorvane.exe.
-            ('package-windows', '-DQUORVANE_WINDOWS_GAME_DIR=' + self.linux_game,
+            ('package-windows', '-DQUORVANE_WINDOWS_GAME_DIR=' + only_linux,
              'names "./Quorvane.exe", and no file of that name is in the package'),
             # A Windows program where the Linux game should be.
             ('package-linux', '-DQUORVANE_LINUX_GAME_DIR=' + only_windows,
@@ -629,9 +732,29 @@ class PackageTest(unittest.TestCase):
                 self.assertFalse([n for n in os.listdir(os.path.join(build, 'out'))
                                   if n.endswith(('.zip', '.exe', '.tar.gz'))], 'a package was made')
 
+    def test_a_deb_for_another_prefix_than_usr_is_refused(self):
+        """The .deb installs under /usr; its menu entry would point into
+        /opt."""
+        build = os.path.join(WORK, 'refused-opt')
+        shutil.rmtree(build, ignore_errors=True)
+        subprocess.run(['cmake', '--preset', 'package-deb', '-B', build,
+                        '-DCMAKE_INSTALL_PREFIX=/opt/quorvane',
+                        '-DQUORVANE_LINUX_GAME_DIR=' + self.linux_game], cwd=self.source,
+                       check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(['cmake', '--build', build], check=True, stdout=subprocess.DEVNULL)
+        result = subprocess.run(['cpack', '-B', os.path.join(build, 'out')], cwd=build,
+                                capture_output=True, text=True)
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn('Refusing the .deb: it installs under "/usr", as Debian\'s packages do, but '
+                      'the build is configured for "/opt/quorvane"',
+                      re.sub(r'\s+', ' ', result.stdout + result.stderr))
+        self.assertFalse([n for n in os.listdir(os.path.join(build, 'out')) if n.endswith('.deb')],
+                         'a package was made')
+
     def test_an_install_under_a_prefix_with_a_blank_starts_from_its_desktop_entry(self):
         build = os.path.join(WORK, 'prefix-build')
-        prefix = os.path.join(WORK, 'Games and $things', 'quor vane')
+        # A blank, a "$" and a "%", which desktop entries write "%%".
+        prefix = os.path.join(WORK, 'Games and $things 100%', 'quor vane')
         shutil.rmtree(build, ignore_errors=True)
         shutil.rmtree(os.path.dirname(prefix), ignore_errors=True)
         subprocess.run(['cmake', '--preset', 'package-deb', '-B', build,
@@ -654,13 +777,13 @@ class PackageTest(unittest.TestCase):
         return root
 
 
-def launch(desktop, record):
+def launch(desktop, record, env=None):
     """Starts the desktop entry `desktop` as a desktop does (gio launch);
     returns the fields of the stand-in game's record, written to `record`."""
     if os.path.exists(record):
         os.unlink(record)
     subprocess.run(['gio', 'launch', desktop], check=True, timeout=60,
-                   env=dict(os.environ, STAND_IN_RECORD=record))
+                   env=dict(env or os.environ, STAND_IN_RECORD=record))
     # gio returns once it has started the launcher; the game's record is the
     # event that says it ran.
     deadline = time.monotonic() + 60
