@@ -1,18 +1,12 @@
 # Run by cpack once the package's files are staged (CPACK_PRE_BUILD_SCRIPTS):
 # refuses a package in which the game command does not name a program for
 # the package's platform, found as the launcher finds it: the command's
-# first token (a quoted part, or up to the first blank or tab), backslashes
-# as folder separators, from the launcher's folder; on Windows ".exe" is
-# added to a name without an extension, as CreateProcess does.
+# first token (a quoted part, or up to the first blank or tab; the configure
+# step works it out), backslashes as folder separators, from the launcher's
+# folder; on Windows ".exe" is added to a name without an extension, as
+# CreateProcess does.
 
-set(command "${QUORVANE_GAME_COMMAND}")
-string(REGEX REPLACE "^[ \t]+" "" command "${command}")
-if(command MATCHES "^\"([^\"]*)")
-  set(program "${CMAKE_MATCH_1}")
-else()
-  string(REGEX REPLACE "[ \t].*$" "" program "${command}")
-endif()
-string(REPLACE "\\" "/" program "${program}")
+set(program "${QUORVANE_GAME_PROGRAM}")
 get_filename_component(name "${program}" NAME)
 if(QUORVANE_GAME_PLATFORM STREQUAL "windows" AND NOT name MATCHES "\\.")
   string(APPEND program ".exe")

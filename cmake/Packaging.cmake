@@ -78,7 +78,7 @@ else()
 endif()
 
 # The game command, from the launcher's texts, and the program that it names
-# in the game's folder ("Quorvane" for .\Quorvane), as the launcher finds it.
+# in the game's folder ("./Quorvane" for .\Quorvane), as the launcher finds it.
 file(STRINGS ${PROJECT_SOURCE_DIR}/res/LauncherTexts.h command_line
   REGEX "^#define GAME_COMMAND_TEXT ")
 string(REGEX REPLACE "^#define GAME_COMMAND_TEXT \"(.*)\"$" "\\1" game_command "${command_line}")
@@ -90,18 +90,15 @@ else()
   string(REGEX REPLACE "[ \t].*$" "" game_program "${game_program}")
 endif()
 string(REPLACE "\\" "/" game_program "${game_program}")
-string(REGEX REPLACE "^(\\./)+" "" game_program "${game_program}")
 # The other system's program of that name, which a folder that serves both
 # systems holds too: Wine would start the Linux "Quorvane" before
 # "Quorvane.exe", and a Linux player has no use for the Windows one.
+string(REGEX REPLACE "^(\\./)+" "" other_program "${game_program}")
 get_filename_component(game_program_name "${game_program}" NAME)
-set(other_program "")
-if(NOT game_program_name MATCHES "\\.")
-  if(WIN32)
-    set(other_program "${game_program}")
-  else()
-    set(other_program "${game_program}.exe")
-  endif()
+if(game_program_name MATCHES "\\.")
+  set(other_program "")
+elseif(NOT WIN32)
+  string(APPEND other_program ".exe")
 endif()
 
 # Every file and folder of the game, folders empty or not (a game's Mods/ or
@@ -270,20 +267,16 @@ if(WIN32)
   # The game's folders, made by the installer even when empty (the files
   # bring the others), and removed by the uninstaller when it leaves them
   # empty, deepest first: a folder with a player's saves in it stays.
-  string(APPEND defines "!macro QuorvaneMakeFolders\n")
+  set(make "")
+  set(remove "")
   foreach(folder IN LISTS game_folders)
     string(REPLACE "/" "\\" folder "${folder}")
     string(REPLACE "$" "$$" folder "${folder}")
-    string(APPEND defines "  CreateDirectory \"$INSTDIR\\${folder}\"\n")
+    string(APPEND make "  CreateDirectory \"$INSTDIR\\${folder}\"\n")
+    string(PREPEND remove "  RMDir \"$INSTDIR\\${folder}\"\n")
   endforeach()
-  string(APPEND defines "!macroend\n!macro QuorvaneRemoveFolders\n")
-  list(REVERSE game_folders)
-  foreach(folder IN LISTS game_folders)
-    string(REPLACE "/" "\\" folder "${folder}")
-    string(REPLACE "$" "$$" folder "${folder}")
-    string(APPEND defines "  RMDir \"$INSTDIR\\${folder}\"\n")
-  endforeach()
-  string(APPEND defines "!macroend\n")
+  string(APPEND defines "!macro QuorvaneMakeFolders\n${make}!macroend\n"
+    "!macro QuorvaneRemoveFolders\n${remove}!macroend\n")
   set(CPACK_QUORVANE_NSIS_DEFINES ${PROJECT_BINARY_DIR}/installer/Defines.nsh)
   file(WRITE ${CPACK_QUORVANE_NSIS_DEFINES} "${defines}")
 elseif(NOT system_layout)
