@@ -29,6 +29,9 @@ add_library(linux_platform STATIC
 # res/ for the string ids (the layer's own box carries the launcher's title)
 # and for the translations of the launcher's sentences.
 target_include_directories(linux_platform PUBLIC src PRIVATE res)
+# What only a failure runs is built small: a start that succeeds maps less.
+set_source_files_properties(src/platform/linux/LogFile.cpp src/platform/linux/Explanations.cpp
+  PROPERTIES COMPILE_OPTIONS -Os)
 
 # add_launcher(NAME [TEXTS FOLDER] [SHARED]): SHARED links the C and C++
 # runtimes dynamically, which tools such as valgrind need to follow the heap.

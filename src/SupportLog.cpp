@@ -30,6 +30,36 @@ std::string CutAt(const std::string& text, size_t most) {
   return text.substr(0, cut) + "\xe2\x80\xa6";
 }
 
+// `now` as UTC in ISO 8601 ("2026-12-13T09:54:02Z"), worked out here: the C
+// library's gmtime and strftime would bring its time zone and locale code
+// into the launcher, a sixth more program that every start would map.
+std::string UtcTime(time_t now) {
+  int64_t seconds = static_cast<int64_t>(now);
+  int64_t days = seconds / 86400;
+  int64_t of_day = seconds % 86400;
+  if (of_day < 0) {
+    of_day += 86400;
+    --days;
+  }
+  // Days since 1970-01-01 to a civil date, by eras of 400 years of the
+  // Gregorian calendar, each starting on 1 March.
+  days += 719468;
+  int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+  int64_t day_of_era = days - era * 146097;
+  int64_t year_of_era =
+      (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
+  int64_t day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
+  int64_t shifted_month = (5 * day_of_year + 2) / 153;
+  int64_t day = day_of_year - (153 * shifted_month + 2) / 5 + 1;
+  int64_t month = shifted_month < 10 ? shifted_month + 3 : shifted_month - 9;
+  int64_t year = year_of_era + era * 400 + (month <= 2 ? 1 : 0);
+  auto two = [](int64_t n) {
+    return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
+  };
+  return std::to_string(year) + "-" + two(month) + "-" + two(day) + "T" + two(of_day / 3600) + ":" +
+         two(of_day / 60 % 60) + ":" + two(of_day % 60) + "Z";
+}
+
 bool IsDeviceName(const std::string& name) {
   // The part before the first dot counts: "nul.txt" is the device too.
   std::string stem = name.substr(0, name.find('.'));
@@ -65,11 +95,7 @@ std::string SupportLog::FolderName() const {
 }
 
 std::string SupportLog::EntryText(const LogEntry& entry, time_t now, const std::string& system) {
-  char time[32] = "";
-  const struct tm* utc = std::gmtime(&now);
-  if (utc == nullptr || std::strftime(time, sizeof time, "%Y-%m-%dT%H:%M:%SZ", utc) == 0)
-    time[0] = '\0';
-  std::string text = std::string(time) + " QuorvaneLauncher " LAUNCHER_VERSION_TEXT "\n";
+  std::string text = UtcTime(now) + " QuorvaneLauncher " LAUNCHER_VERSION_TEXT "\n";
   text += "System: " + OneLine(system) + "\n";
   text += "Folder: " + OneLine(entry.folder) + "\n";
   text += "Command: " + OneLine(entry.command) + "\n";
