@@ -71,6 +71,26 @@ class WineLauncherTest(LauncherTestCase):
         self.assertEqual(values(read_record(folder.record), 'cmdline'), ['.\\Quorvane'])
 
 
+    def test_a_full_log_is_moved_aside_before_the_next_entry(self):
+        folder = self.make_folder()
+        exe = os.path.join(folder.path, 'QuorvaneLauncher.exe')
+        shutil.copy(built('QuorvaneLauncher.exe'), exe)
+        SESSION.forget_logs()
+        log = os.path.join(SESSION.local_app_data(), 'Quorvane', 'launcher.log')
+        os.makedirs(os.path.dirname(log), exist_ok=True)
+        full = b'an earlier entry\r\n' * (256 * 1024 // 18)
+        with open(log, 'wb') as f:
+            f.write(full)
+        result = SESSION.run(exe, folder.path, env=folder.env())
+        self.assertEqual((result.code, len(result.texts)), (0, 1))
+        with open(log + '.1', 'rb') as f:
+            self.assertEqual(f.read(), full)
+        with open(log, encoding='utf-8') as f:
+            entry = f.read()
+        self.assertEqual(entry.count('\nFailure: Quorvane: Could not start'), 1, entry)
+        self.assertTrue(entry.endswith('\n\n'), entry)
+
+
 class WineWatcherTest(LauncherTestCase):
     """A game that ends as it starts is told of by the launcher's watcher, a
     second copy of the program that the launcher leaves behind. Each run

@@ -26,19 +26,9 @@ HANDLE OpenToAppend(const std::string& path) {
   return file;
 }
 
-}  // namespace
-
-std::string AppendToLog(const std::string& name, const std::string& entry, uint64_t limit) {
-  char local[MAX_PATH];
-  DWORD length = GetEnvironmentVariableA("LOCALAPPDATA", local, sizeof local);
-  if (length == 0 || length >= sizeof local) return "";
-  std::string folder = std::string(local) + "\\" + name;
-  if (!CreateDirectoryA(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
-    return "";
-  DWORD attributes = GetFileAttributesA(folder.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-    return "";
-  std::string path = folder + "\\launcher.log";
+// Appends `entry` to the log at `path`, once it is this launcher's turn:
+// first moving a log that it would take past `limit` bytes aside.
+std::string AppendInTurn(const std::string& path, const std::string& entry, uint64_t limit) {
   HANDLE file = OpenToAppend(path);
   if (file == INVALID_HANDLE_VALUE) return "";
   LARGE_INTEGER size;
@@ -55,6 +45,31 @@ std::string AppendToLog(const std::string& name, const std::string& entry, uint6
   BOOL wrote = WriteFile(file, entry.data(), static_cast<DWORD>(entry.size()), &written, nullptr);
   CloseHandle(file);
   return wrote && written == entry.size() ? path : "";
+}
+
+}  // namespace
+
+std::string AppendToLog(const std::string& name, const std::string& entry, uint64_t limit) {
+  char local[MAX_PATH];
+  DWORD length = GetEnvironmentVariableA("LOCALAPPDATA", local, sizeof local);
+  if (length == 0 || length >= sizeof local) return "";
+  std::string folder = std::string(local) + "\\" + name;
+  if (!CreateDirectoryA(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+    return "";
+  DWORD attributes = GetFileAttributesA(folder.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+    return "";
+  std::string path = folder + "\\launcher.log";
+  // Launchers that fail at once take turns, by a mutex named for the log, so
+  // that one moving a full log aside cannot move another's fresh one too.
+  // Without it (it cannot be made, or a turn takes too long) each still
+  // appends whole entries.
+  HANDLE turn = CreateMutexA(nullptr, FALSE, ("Local\\QuorvaneLauncherLog." + name).c_str());
+  bool taking_turns = turn != nullptr && WaitForSingleObject(turn, 5000) != WAIT_TIMEOUT;
+  std::string written = AppendInTurn(path, entry, limit);
+  if (taking_turns) ReleaseMutex(turn);
+  if (turn != nullptr) CloseHandle(turn);
+  return written;
 }
 
 std::string SystemDescription() {
