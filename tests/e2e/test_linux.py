@@ -124,6 +124,8 @@ class LinuxLauncherTest(LauncherTestCase):
             folder.path, quiet_env(folder.env(gate=True)))
         self.assertEqual((code, stderr), (0, b''))
         self.assertEqual(running_children(), 'running', 'the game is not running')
+        # It writes its record as it starts, before it waits at its gate.
+        self.assertTrue(folder.game_started(30), 'the game did not start')
         self.assertEqual(values(read_record(folder.record), 'arg'), ['./Quorvane'])
         folder.gate.release()
         reap_children()
