@@ -28,7 +28,7 @@ from harness.display import (Xvfb, read_text, real_tool_alone, screenshot, take_
                              unused_display, window_geometry)
 from harness.launcher import (COMMAND_MISSING, EXPECTED, TITLE_MISSING, DialogStandIn,
                               HELPERS, LauncherTestCase, become_subreaper, children, fill,
-                              find_built, insert, kernel_runs_32_bit_programs, log_line,
+                              find_built, insert, joined, kernel_runs_32_bit_programs, log_line,
                               naming_the_log,
                               read_record, read_translation,
                               reap_children, run_detached, shown, start_failure, valid_utf8,
@@ -75,8 +75,7 @@ class StartFailure:
         elif explanation:
             assert language == 'en', 'an explanation in words is compared in English'
         if explanation:
-            # Chinese and Japanese leave no blank after their full stop.
-            reason += ('' if reason.endswith('\u3002') else ' ') + explanation
+            reason = joined(reason, explanation)
         return start_failure(self.command, folder, reason, self.code, language)
 
 

@@ -86,6 +86,12 @@ def insert(text, *values):
                   if int(m.group(1)) <= len(values) else '', text)
 
 
+def joined(first, second):
+    """Two sentences of one text: with a blank between them, but none after
+    a full-width stop (Chinese and Japanese)."""
+    return first + ('' if first.endswith(('\u3002', '\uff01', '\uff1f')) else ' ') + second
+
+
 def start_failure(command, folder, reason, code, language='en'):
     """The failure text for a game that could not be started; folder None
     for one that cannot be told. %1 in `reason` names the program. In
@@ -100,9 +106,7 @@ def start_failure(command, folder, reason, code, language='en'):
             frame = insert(texts['START_FAILURE_UNKNOWN_FOLDER'], command)
         else:
             frame = insert(texts['START_FAILURE'], command, folder)
-        # Chinese and Japanese leave no blank after their full stop.
-        blank = '' if reason.endswith(('\u3002', '\uff01', '\uff1f')) else ' '
-        return '%s%s%s(error %d)' % (frame, reason, blank, code)
+        return frame + joined(reason, '(error %d)' % code)
     if folder is None:
         return fill(EXPECTED['StartFailureUnknownFolder'], command=command, reason=reason,
                     code=str(code))
