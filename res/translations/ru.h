@@ -86,4 +86,4 @@
 
 #define TEXT_MORE_NAMES " и ещё %1"
 #define TEXT_LOG_DETAILS "Подробности: %1"
-#define TEXT_LOADER_NOT_EXECUTABLE "%1 нужен загрузчик «%2», у которого нет разрешения на запуск."
+#define TEXT_LOADER_NOT_EXECUTABLE "%1 требует загрузчик «%2», у которого нет разрешения на запуск."
