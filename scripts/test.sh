@@ -39,11 +39,12 @@ step() {
 # The Linux launcher and all host tests; then all of them again under
 # AddressSanitizer, UndefinedBehaviorSanitizer and libstdc++'s assertions.
 step cmake --workflow --preset host
-# The C++ tests again as a German, Russian and Chinese player's machine runs
-# them (a test that means English asks for it), and the Linux layer's tests
-# started by a relative path, from the build folder.
-step env LANG=de_DE.UTF-8 LC_MESSAGES=ru_RU.UTF-8 HOST_LC_ALL=zh_CN.UTF-8 \
-  ctest --preset host -E '^(end_to_end|valgrind|bad_inputs)$'
+# The C++ tests and the end-to-end runs again as a Japanese player's machine
+# runs them, with German, Russian and Chinese settings beside (a test gives
+# the launcher the language it means), and the Linux layer's tests started by
+# a relative path, from the build folder.
+step env LANGUAGE=ja LANG=de_DE.UTF-8 LC_MESSAGES=ru_RU.UTF-8 HOST_LC_ALL=zh_CN.UTF-8 \
+  ctest --preset host -E '^(valgrind|bad_inputs)$'
 step bash -c 'cd build/host && ./tests/platform_tests --gtest_brief=1'
 step cmake --workflow --preset asan
 

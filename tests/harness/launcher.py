@@ -18,6 +18,10 @@ import unittest
 
 TESTS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
+# The variables that choose the launcher's language (and Wine's), which the
+# runner's own settings must not decide for a test.
+LANGUAGE_VARIABLES = ('LANGUAGE', 'LC_ALL', 'LC_MESSAGES', 'LANG', 'LC_CTYPE', 'HOST_LC_ALL')
+
 
 def read_expected_texts():
     """The constants of tests/ExpectedTexts.h, which the C++ tests share:
@@ -322,8 +326,11 @@ class GameFolder:
 
     def env(self, gate=False, **extra):
         """The launcher's environment; with `gate`, the game waits at a gate
-        until self.gate.release()."""
+        until self.gate.release(). Its language is English, whatever the
+        runner's locale, unless `extra` names another (LANG=...)."""
         env = dict(os.environ)
+        for name in LANGUAGE_VARIABLES:
+            env.pop(name, None)
         env['STAND_IN_RECORD'] = self.record
         env['XDG_STATE_HOME'] = self.state
         env.pop('STAND_IN_GATE', None)
