@@ -65,6 +65,7 @@ else
 fi
 
 # Both builds hold the same texts; builds are reproducible; one version.
+step python3 tests/build/test_install_sh.py
 step env PYTHONPATH=tests python3 tests/build/test_builds.py --host build/host --windows build/windows-x64
 
 after=$(checkout_state)

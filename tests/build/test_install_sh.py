@@ -46,7 +46,7 @@ class InstallSh(unittest.TestCase):
 
     def fresh(self):
         """A new temporary folder with an empty HOME, for one case."""
-        self.root = tempfile.mkdtemp(prefix='quorvane-install-sh-').encode()
+        self.root = os.fsencode(tempfile.mkdtemp(prefix='quorvane-install-sh-'))
         self.addCleanup(shutil.rmtree, self.root, True)
         self.home = os.path.join(self.root, b'home')
         os.makedirs(self.home)
@@ -138,6 +138,7 @@ class InstallSh(unittest.TestCase):
             ('Quorvane', 'home', ('applications',), ()),
             ('Quorvane', 'home', ('applications', 'icons/hicolor/48x48/apps'),
              ('applications/other.desktop', 'applications/mimeinfo.cache')),
+            ('Quorvane', 'home', ('applications',), ('applications/mimeinfo.cache',)),
         ]
         for name, where, folders, files in cases:
             with self.subTest(name=name, where=where, folders=folders, files=files):
@@ -179,7 +180,8 @@ class InstallSh(unittest.TestCase):
                     self.fresh()
                     self.make_standard_folders(self.data, standard)
                     before = self.tree()
-                    copies = {'A': self.copy(b'Quorvane A'), 'B': self.copy(b'Games/Quorvane B')}
+                    # A's path begins B's.
+                    copies = {'A': self.copy(b'Quorvane'), 'B': self.copy(b'Quorvane 2')}
                     for copy, what in steps:
                         self.install(copies[copy], *(['--uninstall'] if what == 'uninstall'
                                                      else []))
