@@ -34,13 +34,19 @@ TEST(DialogTextTest, LongRunsGetPlacesToBreak) {
   } cases[] = {
       {"aaaaaaaaaa", 4, "aaaa" + kZwsp + "aaaa" + kZwsp + "aa"},
       {"ab/cdefg hijk", 3, "ab/cde" + kZwsp + "fg hij" + kZwsp + "k"},
-      // A wide character takes two columns.
-      {"\xe6\x97\xa5\xe6\x97\xa5\xe6\x97\xa5", 4,
-       "\xe6\x97\xa5\xe6\x97\xa5" + kZwsp + "\xe6\x97\xa5"},
-      {"a\xe6\x97\xa5\xe6\x97\xa5", 4, "a\xe6\x97\xa5" + kZwsp + "\xe6\x97\xa5"},
       {"short words stay", 8, "short words stay"},
+      // A label breaks beside any Chinese or Japanese letter or Korean
+      // syllable: a sentence of them needs nothing, and a name between them
+      // stays whole, however long the sentence.
+      {"日本語日本語", 4, "日本語日本語"},
+      {"必要なライブラリ「libquorvanequx.so」がありません。", 20,
+       "必要なライブラリ「libquorvanequx.so」がありません。"},
+      {"가abc가abcd가", 4, "가abc가abcd가"},
+      // Only a run longer than a line, between wide letters too, is cut.
+      {"日abcdef日", 4, "日abcd" + kZwsp + "ef日"},
   };
-  for (const Case& c : cases) EXPECT_EQ(WithBreakOpportunities(c.text, c.run), c.expected);
+  for (const Case& c : cases)
+    EXPECT_EQ(WithBreakOpportunities(c.text, c.run), c.expected) << c.text;
 }
 
 TEST(DialogTextTest, WrapsAtBlanksThenAfterSeparatorsThenAnywhere) {

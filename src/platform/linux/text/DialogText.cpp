@@ -12,16 +12,19 @@ namespace {
 
 const char kZeroWidthSpace[] = "\xe2\x80\x8b";  // U+200B
 
-// Two columns for the wide East Asian characters, one for the rest.
-size_t Columns(std::string_view character) {
+// The wide East Asian characters: Chinese, Japanese and Korean script and
+// punctuation, fullwidth forms, emoji.
+bool IsWide(std::string_view character) {
   uint32_t c = Utf8CodePoint(character);
-  bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
-              (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
-              (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
-              (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1FAFF) ||
-              (c >= 0x20000 && c <= 0x3FFFD);
-  return wide ? 2 : 1;
+  return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+         (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+         (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1FAFF) ||
+         (c >= 0x20000 && c <= 0x3FFFD);
 }
+
+// Two columns for a wide character, one for the rest.
+size_t Columns(std::string_view character) { return IsWide(character) ? 2 : 1; }
 
 bool IsBlank(std::string_view character) { return character == " " || character == "\t"; }
 
@@ -53,14 +56,24 @@ std::string ValidUtf8(std::string_view text) {
 
 std::string WithBreakOpportunities(std::string_view text, size_t columns) {
   std::string shaped;
+  // The columns since the last place where a tool may break the line.
   size_t unbroken = 0;
   for (std::string_view character : Utf8Characters(text)) {
-    if (unbroken + Columns(character) > columns) {
+    // GTK and Qt break a line between any two Chinese or Japanese letters
+    // (and Korean syllables), so a wide character is a place to break on
+    // either side: a sentence of them, which has no blanks, needs nothing
+    // added, and a name between them stays whole.
+    if (IsWide(character)) {
+      shaped.append(character);
+      unbroken = 0;
+      continue;
+    }
+    if (unbroken + 1 > columns) {
       shaped += kZeroWidthSpace;
       unbroken = 0;
     }
     shaped.append(character);
-    unbroken = BreaksAfter(character) || character == "\n" ? 0 : unbroken + Columns(character);
+    unbroken = BreaksAfter(character) || character == "\n" ? 0 : unbroken + 1;
   }
   return shaped;
 }

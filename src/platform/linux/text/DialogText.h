@@ -14,10 +14,12 @@
 std::string ValidUtf8(std::string_view text);
 
 // Well-formed UTF-8 `text` with a zero-width space wherever a run of
-// `columns` columns (a wide East Asian character takes two) follows with no
-// blank, folder separator or hyphen to break after: a label that wraps at
-// word boundaries can then wrap a run too long for any box. Only such runs
-// get one, as a player who copies the text copies it too.
+// `columns` columns follows with no place to break: no blank, folder
+// separator or hyphen to break after, and no wide East Asian character,
+// which a label breaks beside as it breaks at a blank. A label that wraps at
+// word boundaries can then wrap a run too long for any box. Nothing else is
+// added, and nothing inside a shorter run (a name or a word, quotes and
+// all), as a player who copies the text copies it too.
 std::string WithBreakOpportunities(std::string_view text, size_t columns);
 
 // Well-formed UTF-8 `text` cut into lines of at most `columns` columns (a
