@@ -37,8 +37,21 @@ else()
   endif()
 endif()
 if(problem)
+  # Advice for the mistakes a studio makes: a Windows name in the Linux
+  # command, ".exe" in both, or files of the wrong system.
+  if(QUORVANE_GAME_PLATFORM STREQUAL "linux" AND program MATCHES "\\.[eE][xX][eE]$")
+    set(advice "The Linux command names a Windows program: give the Linux program in the game "
+      "file's \"command\": { \"linux\": ... }.")
+  elseif(NOT EXISTS "${file}")
+    set(advice "Check the game file's \"command\": { \"${QUORVANE_GAME_PLATFORM}\": ... } "
+      "(the Windows launcher adds .exe to a name without one), and that its \"folders\" (or "
+      "-DQUORVANE_${QUORVANE_GAME_PLATFORM_UPPER}_GAME_DIR=<folder>) give the game's "
+      "${QUORVANE_GAME_PLATFORM} files.")
+  else()
+    set(advice "Give the game's ${QUORVANE_GAME_PLATFORM} files in the game file's \"folders\" "
+      "(or -DQUORVANE_${QUORVANE_GAME_PLATFORM_UPPER}_GAME_DIR=<folder>).")
+  endif()
+  string(CONCAT advice ${advice})
   message(FATAL_ERROR "Refusing the ${QUORVANE_GAME_PLATFORM} package: the game command "
-    "\"${QUORVANE_GAME_COMMAND}\" names \"${program}\", and ${problem}. Give the game's "
-    "${QUORVANE_GAME_PLATFORM} files with -DQUORVANE_<WINDOWS or LINUX>_GAME_DIR=<folder> "
-    "(or -DQUORVANE_GAME_DIR=<folder> for files that are the same on both).")
+    "\"${QUORVANE_GAME_COMMAND}\" names \"${program}\", and ${problem}. ${advice}")
 endif()

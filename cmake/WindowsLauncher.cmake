@@ -48,7 +48,11 @@ function(add_launcher name)
   set_property(SOURCE ${PROJECT_SOURCE_DIR}/res/launcher.rc TARGET_DIRECTORY ${name}
     APPEND PROPERTY OBJECT_DEPENDS ${texts} ${translations}
       ${PROJECT_SOURCE_DIR}/res/StringIds.h
-      ${PROJECT_SOURCE_DIR}/res/quorvane.ico
+      ${GAME_ICO}
       ${PROJECT_BINARY_DIR}/res/LauncherVersion.h
+      ${PROJECT_BINARY_DIR}/res/GameIdentity.h
       ${PROJECT_BINARY_DIR}/res/launcher.manifest)
+  if(TARGET GameIcons)
+    add_dependencies(${name} GameIcons)
+  endif()
 endfunction()

@@ -14,6 +14,7 @@ id=com.quorvane.Quorvane
 name=Quorvane
 comment="Start the game Quorvane"
 launcher=QuorvaneLauncher
+categories="Game;"
 
 here=$(cd "$(dirname "$0")" && pwd -P)
 sizes="16 24 32 48 64 128 256"
@@ -153,7 +154,7 @@ Exec=$exec_value
 Path=$path_value
 Icon=$id
 Terminal=false
-Categories=Game;
+Categories=$categories
 ENTRY
   if [ -n "$made" ]; then
     echo "X-Install-Made=$made"

@@ -64,7 +64,7 @@ std::string AppendToLog(const std::string& name, const std::string& entry, uint6
   // that one moving a full log aside cannot move another's fresh one too.
   // Without it (it cannot be made, or a turn takes too long) each still
   // appends whole entries.
-  HANDLE turn = CreateMutexA(nullptr, FALSE, ("Local\\QuorvaneLauncherLog." + name).c_str());
+  HANDLE turn = CreateMutexA(nullptr, FALSE, ("Local\\GameLauncherLog." + name).c_str());
   bool taking_turns = turn != nullptr && WaitForSingleObject(turn, 5000) != WAIT_TIMEOUT;
   std::string written = AppendInTurn(path, entry, limit);
   if (taking_turns) ReleaseMutex(turn);

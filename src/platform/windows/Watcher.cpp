@@ -17,7 +17,7 @@ namespace {
 
 // What marks the watcher's command line, followed by the game's handle in
 // hexadecimal.
-constexpr char kWatcherMark[] = "/QuorvaneWatcher:8b1f3c2e-5d47-4a96-9e0b-6c2a71d4f903:";
+constexpr char kWatcherMark[] = "/GameWatcher:8b1f3c2e-5d47-4a96-9e0b-6c2a71d4f903:";
 
 // The path of this program's own file, or "".
 std::string OwnPath() {
