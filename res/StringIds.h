@@ -32,7 +32,9 @@
 #define IDS_MORE_NAMES 33
 /* The box's last line, where the launcher has logged its failure. */
 #define IDS_LOG_DETAILS 34
-#define IDS_LAST_SENTENCE IDS_LOG_DETAILS
+/* What joins the last name of a list to the others. */
+#define IDS_LAST_NAME_SEPARATOR 35
+#define IDS_LAST_SENTENCE IDS_LAST_NAME_SEPARATOR
 
 /* The same sentences in English only, for the line that goes with the box
  * into the log, which reads the same on every computer: each 32 after the

@@ -131,14 +131,17 @@ std::string EarlyEndReport::Describe(const GameExit& exit, UINT sentences, bool*
       reason = sentence(IDS_REASON_LIBRARY_MISSING, {WithVisibleBidiControls(missing[0])});
     } else {
       // The first few names, and how many more, so that the box fits on a
-      // screen.
+      // screen. One more is named rather than counted, so the count is
+      // never 1, whose words differ from the other numbers' in most
+      // languages.
       const size_t kMostShown = 5;
+      size_t shown = missing.size() == kMostShown + 1 ? missing.size() : kMostShown;
       std::string names;
-      for (size_t i = 0; i < missing.size() && i < kMostShown; ++i)
+      for (size_t i = 0; i < missing.size() && i < shown; ++i)
         names += (names.empty() ? "" : sentence(IDS_NAME_SEPARATOR, {})) +
                  sentence(IDS_LIBRARY_NAME, {WithVisibleBidiControls(missing[i])});
-      if (missing.size() > kMostShown)
-        names += sentence(IDS_MORE_NAMES, {std::to_string(missing.size() - kMostShown)});
+      if (missing.size() > shown)
+        names += sentence(IDS_MORE_NAMES, {std::to_string(missing.size() - shown)});
       reason = sentence(IDS_REASON_LIBRARIES_MISSING, {names});
     }
     std::vector<std::string> runtimes;
@@ -146,9 +149,18 @@ std::string EarlyEndReport::Describe(const GameExit& exit, UINT sentences, bool*
       std::string runtime = RuntimeOfDll(name, exit.game_is_64_bit);
       bool told = runtime.empty();
       for (const std::string& other : runtimes) told = told || other == runtime;
-      if (told) continue;
-      runtimes.push_back(runtime);
-      reason += sentence(IDS_INSTALL_RUNTIME, {runtime});
+      if (!told) runtimes.push_back(runtime);
+    }
+    // Every runtime in one sentence, as the language lists them.
+    std::string products;
+    for (size_t i = 0; i < runtimes.size(); ++i) {
+      if (i > 0)
+        products +=
+            sentence(i + 1 == runtimes.size() ? IDS_LAST_NAME_SEPARATOR : IDS_NAME_SEPARATOR, {});
+      products += runtimes[i];
+    }
+    if (!runtimes.empty()) {
+      reason += sentence(IDS_INSTALL_RUNTIME, {products});
       knows_more = true;
     }
   } else if ((status->reason == IDS_REASON_DLL_NOT_FOUND ||

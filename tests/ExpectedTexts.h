@@ -33,7 +33,7 @@ constexpr char kEarlyEndLibrary[] = "the library \"%LIBRARY%\" that it needs is 
 constexpr char kEarlyEndCommandMissing[] =
     "a command or library that it needs is missing. The details are on standard error.";
 constexpr char kEarlyEndVersion[] =
-    "it needs a newer system: the library \"%LIBRARY%\" here lacks the version %VERSION% that it "
+    "it needs a newer system. The library \"%LIBRARY%\" here lacks the version %VERSION% that it "
     "was built for.";
 constexpr char kEarlyEndMayNotRun[] = "a program that it starts may not be run.";
 constexpr char kEarlyEndWindowsLineEndings[] =
@@ -43,7 +43,7 @@ constexpr char kEarlyEndProcessor[] = "it needs processor instructions that this
 constexpr char kEarlyEndCrash[] = "it crashed. Its files may be damaged or incomplete.";
 // On Windows, what the watcher adds of a game's DLLs: the runtime to
 // install, and a DLL built for another machine than the game.
-constexpr char kEarlyEndInstallRuntime[] = " Install the %RUNTIME%, then start the game again.";
+constexpr char kEarlyEndInstallRuntime[] = " Install %RUNTIME%, then start the game again.";
 constexpr char kEarlyEndWrongMachine[] =
     "the DLL \"%LIBRARY%\" is built for %MACHINE%, but the game is built for %GAME_MACHINE%.";
 // Any other end gets no box, only this line on standard error.

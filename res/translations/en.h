@@ -78,7 +78,9 @@
 #define TEXT_NAME_IS_A_FOLDER "The name belongs to a folder, not to a program."
 #define TEXT_BEING_WRITTEN "Another program is writing the file: an update may be in progress."
 
-/* A machine without a name: %1 its number. */
+/* A machine without a name: %1 its number. It stands where a name ("64-bit
+ * x86") does, which Chinese and Japanese set off with blanks, so there it
+ * begins and ends as such a name does. */
 #define TEXT_UNKNOWN_MACHINE "an unknown machine (ELF machine %1)"
 
 /* A game that ended as it started: %1 the command, %2 how it ended ("exit
@@ -106,31 +108,32 @@
 #define TEXT_NAME_SEPARATOR ", "
 
 /* What the Windows watcher tells of a game's DLLs, after STOPPED_AT_START:
- * a DLL that it did not find among those the game imports; the runtime that
- * a missing DLL belongs to (%1, a product's name, which stays as it is),
- * added after the DLL's reason with its own leading blank where the language
- * puts one between sentences; a DLL (%1) built for another machine (%2)
- * than the game (%3); and a DLL that lacks a function the game imports,
- * named (%1) or not. */
+ * a DLL that it did not find among those the game imports; the runtimes
+ * that the missing DLLs belong to (%1: their products' names, which stay as
+ * they are, as a list joined by NAME_SEPARATOR and, before the last,
+ * LAST_NAME_SEPARATOR; one sentence however many there are), added after
+ * the DLL's reason with its own leading blank where the language puts one
+ * between sentences; a DLL (%1) built for another machine (%2) than the game
+ * (%3); and a DLL that lacks a function the game imports, named (%1) or not.
+ * STOPPED_AT_START ends with a colon, so no reason holds another. */
 #define TEXT_REASON_DLL_NOT_FOUND "a DLL that it needs was not found."
-#define TEXT_INSTALL_RUNTIME " Install the %1, then start the game again."
+#define TEXT_INSTALL_RUNTIME " Install %1, then start the game again."
 #define TEXT_REASON_DLL_WRONG_MACHINE \
   "the DLL \042%1\042 is built for %2, but the game is built for %3."
 #define TEXT_REASON_BAD_IMAGE "one of its DLLs is damaged or built for another kind of computer."
-#define TEXT_REASON_DLL_TOO_OLD \
-  "the DLL \042%1\042 is older than the game needs: it lacks a function that the game uses."
-#define TEXT_REASON_ENTRY_POINT \
-  "one of its DLLs is older than the game needs: it lacks a function that the game uses."
+#define TEXT_REASON_DLL_TOO_OLD "the DLL \042%1\042 is too old for the game; it lacks a function that the game uses."
+#define TEXT_REASON_ENTRY_POINT "one of its DLLs is too old for the game; it lacks a function that the game uses."
 
 /* A game that the loader could not start because one of the system's
  * libraries (%1) lacks a symbol version (%2, "GLIBC_2.34") that the game
  * needs: built on a newer system. */
-#define TEXT_REASON_VERSION_MISSING                                                              \
-  "it needs a newer system: the library \042%1\042 here lacks the version %2 that it was built " \
-  "for."
+#define TEXT_REASON_VERSION_MISSING "it needs a newer system. The library \042%1\042 here lacks the version %2 that it was built for."
 
 /* After the first few names of a list of missing libraries, how many more
- * there are (%1): a box lists no more than fits on a screen. */
+ * there are (%1): a box lists no more than fits on a screen. %1 is 2 or more
+ * (a list with one more names it instead), so the words after it take the
+ * form that the language gives every number from 2 up: Polish, whose few and
+ * many differ, says it in the genitive, where they do not. */
 #define TEXT_MORE_NAMES " and %1 more"
 
 /* The box's last line, where the launcher has written its failure to the
@@ -141,3 +144,6 @@
  * the system's, lacks the permission to be run. %1 as for the other
  * explanations. */
 #define TEXT_LOADER_NOT_EXECUTABLE "%1 needs the loader \042%2\042, which lacks the permission to be run."
+/* What joins the last name of a list to the others (see INSTALL_RUNTIME),
+ * as the language joins a list: "A, B and C". */
+#define TEXT_LAST_NAME_SEPARATOR " and "

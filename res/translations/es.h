@@ -77,20 +77,16 @@
 #define TEXT_NAME_SEPARATOR ", "
 
 #define TEXT_REASON_DLL_NOT_FOUND "no se encontró una DLL que necesita."
-#define TEXT_INSTALL_RUNTIME " Instale %1 y vuelva a iniciar el juego."
+#define TEXT_INSTALL_RUNTIME " Instale %1 antes de volver a iniciar el juego."
 #define TEXT_REASON_DLL_WRONG_MACHINE \
   "la DLL «%1» está compilada para %2, pero el juego está compilado para %3."
 #define TEXT_REASON_BAD_IMAGE "una de sus DLL está dañada o compilada para otro tipo de equipo."
-#define TEXT_REASON_DLL_TOO_OLD \
-  "la DLL «%1» es más antigua de lo que el juego necesita: le falta una función que el juego usa."
-#define TEXT_REASON_ENTRY_POINT                                                                     \
-  "una de sus DLL es más antigua de lo que el juego necesita: le falta una función que el juego " \
-  "usa."
+#define TEXT_REASON_DLL_TOO_OLD "la DLL «%1» es demasiado antigua para el juego; le falta una función que el juego usa."
+#define TEXT_REASON_ENTRY_POINT "una de sus DLL es demasiado antigua para el juego; le falta una función que el juego usa."
 
-#define TEXT_REASON_VERSION_MISSING                                                                    \
-  "necesita un sistema más reciente: a la biblioteca «%1» de este sistema le falta la versión %2 " \
-  "para la que se compiló."
+#define TEXT_REASON_VERSION_MISSING "necesita un sistema más reciente. A la biblioteca «%1» de este sistema le falta la versión %2 para la que se compiló."
 
 #define TEXT_MORE_NAMES " y %1 más"
 #define TEXT_LOG_DETAILS "Detalles: %1"
 #define TEXT_LOADER_NOT_EXECUTABLE "%1 necesita el cargador «%2», que no tiene permiso para ejecutarse."
+#define TEXT_LAST_NAME_SEPARATOR " y "

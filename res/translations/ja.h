@@ -52,7 +52,7 @@
 #define TEXT_NAME_IS_A_FOLDER "この名前はプログラムではなく、フォルダーの名前です。"
 #define TEXT_BEING_WRITTEN \
   "別のプログラムがこのファイルに書き込んでいます。更新中の可能性があります。"
-#define TEXT_UNKNOWN_MACHINE "不明なマシン（ELF マシン %1）"
+#define TEXT_UNKNOWN_MACHINE "ELF マシン番号 %1"
 #define TEXT_STOPPED_AT_START "「%1」は起動直後に終了しました（%2）："
 #define TEXT_REASON_WINDOWS_LINE_ENDINGS                                                                                         \
   "Windows の改行で保存されたスクリプトのため、システムがそのままでは実行できません。Unix " \
@@ -86,3 +86,4 @@
 #define TEXT_MORE_NAMES "ほか %1 件"
 #define TEXT_LOG_DETAILS "詳細：%1"
 #define TEXT_LOADER_NOT_EXECUTABLE "%1にはローダー「%2」が必要ですが、このローダーには実行権限がありません。"
+#define TEXT_LAST_NAME_SEPARATOR " と "

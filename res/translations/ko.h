@@ -1,9 +1,8 @@
 /* Korean: the launcher's own texts, as translations/en.h
  * describes them. */
 #define TRANSLATION_LANGUAGE "ko"
-#define TEXT_START_FAILURE "폴더 \042%2\042에서 \042%1\042을(를) 시작할 수 없습니다: "
-#define TEXT_START_FAILURE_UNKNOWN_FOLDER \
-  "알 수 없는 폴더에서 \042%1\042을(를) 시작할 수 없습니다: "
+#define TEXT_START_FAILURE "폴더 \042%2\042에서 \042%1\042 명령을 실행할 수 없습니다: "
+#define TEXT_START_FAILURE_UNKNOWN_FOLDER "알 수 없는 폴더에서 \042%1\042 명령을 실행할 수 없습니다: "
 #define TEXT_STARTS_ITSELF \
   "명령이 런처 자체(\042%1\042)를 가리키고 있어, 런처가 자기 자신만 계속 다시 시작하게 됩니다."
 #define TEXT_ERROR_2 "지정된 파일을 찾을 수 없습니다."
@@ -12,10 +11,9 @@
 #define TEXT_ERROR_8 "이 명령을 처리할 메모리 리소스가 부족합니다."
 #define TEXT_ERROR_32 "다른 프로세스가 파일을 사용 중이기 때문에 프로세스가 액세스할 수 없습니다."
 #define TEXT_ERROR_87 "매개 변수가 틀립니다."
-#define TEXT_ERROR_193 "%1은(는) 이 시스템에서 실행할 수 있는 프로그램이 아닙니다."
+#define TEXT_ERROR_193 "%1 파일은 이 시스템에서 실행할 수 있는 프로그램이 아닙니다."
 #define TEXT_ERROR_206 "파일 이름이나 확장명이 너무 깁니다."
-#define TEXT_ERROR_LAUNCHER_ITSELF \
-  "%1은(는) 런처 자체이므로, 자기 자신만 계속 다시 시작하게 됩니다 (error LAUNCHER_ITSELF)"
+#define TEXT_ERROR_LAUNCHER_ITSELF "%1 파일은 런처 자체이므로, 런처가 자기 자신만 계속 다시 시작하게 됩니다 (error LAUNCHER_ITSELF)"
 #define TEXT_THE_FILE_NAMED "\042%1\042 파일"
 #define TEXT_THE_FILE "이 파일"
 #define TEXT_THE_INTERPRETER "인터프리터인 \042%1\042 파일"
@@ -49,7 +47,7 @@
 #define TEXT_NAME_IS_A_FOLDER "이 이름은 프로그램이 아니라 폴더의 이름입니다."
 #define TEXT_BEING_WRITTEN "다른 프로그램이 파일에 쓰고 있습니다. 업데이트가 진행 중일 수 있습니다."
 #define TEXT_UNKNOWN_MACHINE "알 수 없는 머신(ELF 머신 %1)"
-#define TEXT_STOPPED_AT_START "\042%1\042이(가) 시작하자마자 종료되었습니다(%2): "
+#define TEXT_STOPPED_AT_START "\042%1\042 프로그램이 시작하자마자 종료되었습니다(%2): "
 #define TEXT_REASON_WINDOWS_LINE_ENDINGS                                                                                         \
   "Windows 줄 끝으로 저장된 스크립트여서 시스템이 그대로는 실행할 수 없습니다. Unix 줄 끝으로 " \
   "저장해야 합니다."
@@ -60,18 +58,16 @@
 #define TEXT_REASON_MAY_NOT_RUN "시작하려는 프로그램을 실행할 수 없습니다."
 #define TEXT_REASON_PROCESSOR "이 컴퓨터에 없는 프로세서 명령어가 필요합니다."
 #define TEXT_REASON_CRASHED "비정상 종료되었습니다. 파일이 손상되었거나 불완전할 수 있습니다."
-#define TEXT_ENDED_EARLY "\042%1\042이(가) 시작 후 %2초 안에 종료되었습니다(%3)."
+#define TEXT_ENDED_EARLY "\042%1\042 프로그램이 시작 후 %2초 안에 종료되었습니다(%3)."
 #define TEXT_LIBRARY_NAME "\042%1\042"
 #define TEXT_NAME_SEPARATOR ", "
 
 #define TEXT_REASON_DLL_NOT_FOUND "필요한 DLL을 찾을 수 없습니다."
-#define TEXT_INSTALL_RUNTIME " 다음을 설치한 뒤 게임을 다시 시작하세요: %1"
-#define TEXT_REASON_DLL_WRONG_MACHINE "DLL \042%1\042: %2용으로 빌드되었지만 게임은 %3용입니다."
+#define TEXT_INSTALL_RUNTIME " 다음을 설치한 뒤 게임을 다시 시작하세요: %1."
+#define TEXT_REASON_DLL_WRONG_MACHINE "\042%1\042 DLL은 %2용으로 빌드되었지만 게임은 %3용입니다."
 #define TEXT_REASON_BAD_IMAGE "DLL 중 하나가 손상되었거나 다른 종류의 컴퓨터용으로 빌드되었습니다."
-#define TEXT_REASON_DLL_TOO_OLD \
-  "DLL \042%1\042: 게임에 필요한 것보다 오래된 버전이라 게임이 사용하는 함수가 없습니다."
-#define TEXT_REASON_ENTRY_POINT \
-  "DLL 중 하나가 게임에 필요한 것보다 오래된 버전이라 게임이 사용하는 함수가 없습니다."
+#define TEXT_REASON_DLL_TOO_OLD "\042%1\042 DLL은 이 게임에 쓰기에는 너무 오래되어, 게임이 사용하는 함수가 없습니다."
+#define TEXT_REASON_ENTRY_POINT "DLL 중 하나가 이 게임에 쓰기에는 너무 오래되어, 게임이 사용하는 함수가 없습니다."
 
 #define TEXT_REASON_VERSION_MISSING                                                                                                  \
   "더 새로운 시스템이 필요합니다. 이 시스템의 라이브러리 \042%1\042에는 빌드에 사용된 버전(%2)이 " \
@@ -80,3 +76,4 @@
 #define TEXT_MORE_NAMES " 외 %1개"
 #define TEXT_LOG_DETAILS "자세한 내용: %1"
 #define TEXT_LOADER_NOT_EXECUTABLE "%1에는 \042%2\042 로더가 필요하지만, 이 로더에는 실행 권한이 없습니다."
+#define TEXT_LAST_NAME_SEPARATOR " 및 "

@@ -64,7 +64,7 @@
   "nie może uruchomić w tej postaci. Trzeba go zapisać z uniksowymi "       \
   "znakami końca wiersza."
 #define TEXT_REASON_LIBRARY_MISSING "brakuje potrzebnej biblioteki „%1”."
-#define TEXT_REASON_LIBRARIES_MISSING "brakuje potrzebnych bibliotek: %1."
+#define TEXT_REASON_LIBRARIES_MISSING "brakuje potrzebnych bibliotek %1."
 #define TEXT_REASON_COMMAND_OR_LIBRARY_MISSING                       \
   "brakuje potrzebnego polecenia lub biblioteki. Szczegóły są w " \
   "standardowym wyjściu błędów."
@@ -80,16 +80,12 @@
 #define TEXT_REASON_DLL_WRONG_MACHINE "biblioteka DLL „%1” jest zbudowana dla %2, a gra dla %3."
 #define TEXT_REASON_BAD_IMAGE \
   "jedna z bibliotek DLL gry jest uszkodzona lub zbudowana dla innego rodzaju komputera."
-#define TEXT_REASON_DLL_TOO_OLD \
-  "biblioteka DLL „%1” jest starsza, niż wymaga gra: brakuje w niej funkcji, której gra używa."
-#define TEXT_REASON_ENTRY_POINT                                                                   \
-  "jedna z bibliotek DLL gry jest starsza, niż wymaga gra: brakuje w niej funkcji, której gra " \
-  "używa."
+#define TEXT_REASON_DLL_TOO_OLD "biblioteka DLL „%1” jest za stara dla gry; brakuje w niej funkcji, której gra używa."
+#define TEXT_REASON_ENTRY_POINT "jedna z bibliotek DLL gry jest za stara; brakuje w niej funkcji, której gra używa."
 
-#define TEXT_REASON_VERSION_MISSING                                                                 \
-  "potrzebny jest nowszy system: biblioteka „%1” w tym systemie nie ma wersji %2, dla której " \
-  "program zbudowano."
+#define TEXT_REASON_VERSION_MISSING "potrzebny jest nowszy system. Biblioteka „%1” w tym systemie nie ma wersji %2, dla której program zbudowano."
 
 #define TEXT_MORE_NAMES " i %1 innych"
 #define TEXT_LOG_DETAILS "Szczegóły: %1"
 #define TEXT_LOADER_NOT_EXECUTABLE "%1 potrzebuje loadera „%2”, który nie ma uprawnienia do uruchamiania."
+#define TEXT_LAST_NAME_SEPARATOR " i "

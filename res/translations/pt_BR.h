@@ -81,20 +81,17 @@
 #define TEXT_NAME_SEPARATOR ", "
 
 #define TEXT_REASON_DLL_NOT_FOUND "uma DLL de que ele precisa não foi encontrada."
-#define TEXT_INSTALL_RUNTIME " Instale o %1 e inicie o jogo novamente."
+#define TEXT_INSTALL_RUNTIME " Instale %1 antes de iniciar o jogo novamente."
 #define TEXT_REASON_DLL_WRONG_MACHINE \
   "a DLL “%1” foi compilada para %2, mas o jogo foi compilado para %3."
 #define TEXT_REASON_BAD_IMAGE \
   "uma das DLLs dele está danificada ou foi compilada para outro tipo de computador."
-#define TEXT_REASON_DLL_TOO_OLD \
-  "a DLL “%1” é mais antiga do que o jogo precisa: falta nela uma função que o jogo usa."
-#define TEXT_REASON_ENTRY_POINT \
-  "uma das DLLs dele é mais antiga do que o jogo precisa: falta nela uma função que o jogo usa."
+#define TEXT_REASON_DLL_TOO_OLD "a DLL “%1” é antiga demais para o jogo; falta nela uma função que o jogo usa."
+#define TEXT_REASON_ENTRY_POINT "uma das DLLs dele é antiga demais para o jogo; falta nela uma função que o jogo usa."
 
-#define TEXT_REASON_VERSION_MISSING                                                                      \
-  "ele precisa de um sistema mais novo: a biblioteca “%1” deste sistema não tem a versão %2 para " \
-  "a qual ele foi compilado."
+#define TEXT_REASON_VERSION_MISSING "ele precisa de um sistema mais novo. A biblioteca “%1” deste sistema não tem a versão %2 para a qual ele foi compilado."
 
 #define TEXT_MORE_NAMES " e mais %1"
 #define TEXT_LOG_DETAILS "Detalhes: %1"
 #define TEXT_LOADER_NOT_EXECUTABLE "%1 precisa do carregador “%2”, que não tem permissão para ser executado."
+#define TEXT_LAST_NAME_SEPARATOR " e "

@@ -59,7 +59,7 @@
   "Windows satır sonlarıyla kaydedilmiş bir betik ve sistem onu bu hâliyle " \
   "çalıştıramıyor. Unix satır sonlarıyla kaydedilmelidir."
 #define TEXT_REASON_LIBRARY_MISSING "ihtiyaç duyduğu \042%1\042 kitaplığı yüklü değil."
-#define TEXT_REASON_LIBRARIES_MISSING "ihtiyaç duyduğu %1 kitaplıkları yüklü değil."
+#define TEXT_REASON_LIBRARIES_MISSING "ihtiyaç duyduğu kitaplıklardan %1 yüklü değil."
 #define TEXT_REASON_COMMAND_OR_LIBRARY_MISSING                                    \
   "ihtiyaç duyduğu bir komut veya kitaplık eksik. Ayrıntılar standart hata " \
   "çıktısında."
@@ -71,22 +71,17 @@
 #define TEXT_NAME_SEPARATOR ", "
 
 #define TEXT_REASON_DLL_NOT_FOUND "ihtiyaç duyduğu bir DLL bulunamadı."
-#define TEXT_INSTALL_RUNTIME " %1 paketini yükleyin, ardından oyunu yeniden başlatın."
+#define TEXT_INSTALL_RUNTIME " Oyunu yeniden başlatmadan önce yükleyin: %1."
 #define TEXT_REASON_DLL_WRONG_MACHINE \
   "\042%1\042 DLL dosyası %2 için derlenmiş, ancak oyun %3 için derlenmiş."
 #define TEXT_REASON_BAD_IMAGE \
   "DLL dosyalarından biri hasarlı veya başka türde bir bilgisayar için derlenmiş."
-#define TEXT_REASON_DLL_TOO_OLD                                                                         \
-  "\042%1\042 DLL dosyası oyunun ihtiyaç duyduğundan daha eski: oyunun kullandığı bir işlev bu " \
-  "dosyada yok."
-#define TEXT_REASON_ENTRY_POINT                                                                        \
-  "DLL dosyalarından biri oyunun ihtiyaç duyduğundan daha eski: oyunun kullandığı bir işlev o " \
-  "dosyada yok."
+#define TEXT_REASON_DLL_TOO_OLD "\042%1\042 DLL dosyası oyun için fazla eski; oyunun kullandığı bir işlev bu dosyada yok."
+#define TEXT_REASON_ENTRY_POINT "DLL dosyalarından biri oyun için fazla eski; oyunun kullandığı bir işlev o dosyada yok."
 
-#define TEXT_REASON_VERSION_MISSING                                                                     \
-  "daha yeni bir sistem gerekiyor: bu sistemdeki \042%1\042 kitaplığında, derlendiği %2 sürümü " \
-  "yok."
+#define TEXT_REASON_VERSION_MISSING "daha yeni bir sistem gerekiyor. Bu sistemdeki \042%1\042 kitaplığında, derlendiği %2 sürümü yok."
 
 #define TEXT_MORE_NAMES " ve %1 tane daha"
 #define TEXT_LOG_DETAILS "Ayrıntılar: %1"
 #define TEXT_LOADER_NOT_EXECUTABLE "%1, \042%2\042 dinamik bağlayıcısına ihtiyaç duyuyor; bu bağlayıcının çalıştırma izni yok."
+#define TEXT_LAST_NAME_SEPARATOR " ve "

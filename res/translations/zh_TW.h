@@ -21,7 +21,7 @@
   "換行字元儲存。"
 #define TEXT_INTERPRETER_NOT_INSTALLED "%1是直譯器「%2」的指令碼，但該直譯器未安裝。"
 #define TEXT_SCRIPT_FOR_INTERPRETER "%1是直譯器「%2」的指令碼。"
-#define TEXT_LOADER_NOT_INSTALLED "%1是 %2 的程式，需要載入器「%3」，但它未安裝。"
+#define TEXT_LOADER_NOT_INSTALLED "%1是 %2 的程式，需要載入器「%3」，但該載入器未安裝。"
 #define TEXT_IS_A_FOLDER "%1是資料夾，不是程式。"
 #define TEXT_IS_A_NAMED_PIPE "%1是具名管道，不是程式。"
 #define TEXT_IS_A_DEVICE "%1是裝置，不是程式。"
@@ -38,7 +38,7 @@
 #define TEXT_NAME_IS_A_FOLDER_NAMED "名稱「%1」屬於資料夾，而不是程式。"
 #define TEXT_NAME_IS_A_FOLDER "該名稱屬於資料夾，而不是程式。"
 #define TEXT_BEING_WRITTEN "另一個程式正在寫入該檔案：可能正在更新。"
-#define TEXT_UNKNOWN_MACHINE "未知的機器（ELF 機器 %1）"
+#define TEXT_UNKNOWN_MACHINE "ELF 機器編號 %1"
 #define TEXT_STOPPED_AT_START "「%1」啟動後立即停止了（%2）："
 #define TEXT_REASON_WINDOWS_LINE_ENDINGS \
   "它是以 Windows 換行字元儲存的指令碼，系統無法直接執行。必須以 Unix 換行字元儲存。"
@@ -57,12 +57,12 @@
 #define TEXT_INSTALL_RUNTIME "請安裝 %1，然後重新啟動遊戲。"
 #define TEXT_REASON_DLL_WRONG_MACHINE "DLL「%1」是為 %2 建置的，而遊戲是為 %3 建置的。"
 #define TEXT_REASON_BAD_IMAGE "它的某個 DLL 已損毀，或是為其他類型的電腦建置的。"
-#define TEXT_REASON_DLL_TOO_OLD "DLL「%1」比遊戲需要的版本舊：缺少遊戲使用的某個函式。"
-#define TEXT_REASON_ENTRY_POINT "它的某個 DLL 比遊戲需要的版本舊：缺少遊戲使用的某個函式。"
+#define TEXT_REASON_DLL_TOO_OLD "DLL「%1」對該遊戲而言太舊，缺少遊戲使用的某個函式。"
+#define TEXT_REASON_ENTRY_POINT "它的某個 DLL 對該遊戲而言太舊，缺少遊戲使用的某個函式。"
 
-#define TEXT_REASON_VERSION_MISSING \
-  "它需要較新的系統：此系統的程式庫「%1」缺少它建置時所用的版本 %2。"
+#define TEXT_REASON_VERSION_MISSING "它需要較新的系統。此系統的程式庫「%1」缺少它建置時所用的版本 %2。"
 
-#define TEXT_MORE_NAMES "等另外 %1 個"
+#define TEXT_MORE_NAMES "以及另外 %1 個"
 #define TEXT_LOG_DETAILS "詳細資訊：%1"
-#define TEXT_LOADER_NOT_EXECUTABLE "%1需要載入器「%2」，但它沒有執行權限。"
+#define TEXT_LOADER_NOT_EXECUTABLE "%1需要載入器「%2」，但該載入器沒有執行權限。"
+#define TEXT_LAST_NAME_SEPARATOR " 和 "

@@ -116,6 +116,12 @@ LIBRARY_MISSING = EarlyEnd('exit status 127', fill(EXPECTED['EarlyEndLibrary'],
                                                    library='libquorvanestandin.so'),
                            'REASON_LIBRARY_MISSING', ('libquorvanestandin.so',))
 
+# The library that 'needs-short-library' asks for instead of the stand-in's.
+SHORT_LIBRARY = 'libquorvanequx.so'
+SHORT_LIBRARY_MISSING = EarlyEnd('exit status 127', fill(EXPECTED['EarlyEndLibrary'],
+                                                         library=SHORT_LIBRARY),
+                                 'REASON_LIBRARY_MISSING', (SHORT_LIBRARY,))
+
 
 @dataclass(frozen=True)
 class Row:
@@ -126,7 +132,8 @@ class Row:
       'script-no-interpreter', 'script-crlf', 'windows-program',
       'elf32-no-loader', 'subfolder' (in "My Game"), 'beside-its-folder' (the
       game, and a folder of its name without ".exe"), 'needs-library' (the
-      stand-in game without the library it needs) or one of the scripts of
+      stand-in game without the library it needs), 'needs-short-library'
+      (the same, asking for SHORT_LIBRARY instead) or one of the scripts of
       GAME_FILES: the game beside the launcher, which runs in `folder` (a
       path inside a fresh temporary folder; bytes for a name that is not
       UTF-8). `game_env`: (name, value) pairs that the game gets, such as
@@ -444,15 +451,23 @@ ROWS = [
     for row in (
         Row('the box speaks ' + language, game='missing', locale=locale, language=language,
             platforms=LINUX, box=('Quorvane', StartFailure(GAME, 2))),
-        # Chinese and Japanese have no blanks to end a line at: the box gets
-        # places to break between letters.
+        # Chinese and Japanese have no blanks to end a line at; the tools
+        # break beside their letters, so nothing is added to the text.
         Row('the box explains the file in ' + language, game='script-no-interpreter',
-            locale=locale, language=language, platforms=LINUX, long_runs=True,
+            locale=locale, language=language, platforms=LINUX,
             box=('Quorvane', StartFailure(GAME, 2, explanation=lambda texts: insert(
                 texts['INTERPRETER_NOT_INSTALLED'], texts['THE_FILE'], '/no/such/interp')))),
         Row('a game that ends as it starts is told in ' + language, game='needs-library',
             status=127, locale=locale, language=language, platforms=LINUX,
             box=('Quorvane', LIBRARY_MISSING)))
+] + [
+    # A library's name in a Chinese or Japanese box reaches the tool whole,
+    # for the player to copy and search for.
+    Row('a library of 17 letters is named whole in ' + language, game='needs-short-library',
+        status=127, locale=locale, language=language, platforms=LINUX,
+        box=('Quorvane', SHORT_LIBRARY_MISSING))
+    for language, locale in (('ja', 'ja_JP.UTF-8'), ('zh_TW', 'zh_TW.UTF-8'),
+                             ('zh_CN', 'zh_CN.UTF-8'))
 ]
 
 
@@ -537,6 +552,15 @@ def place_game(row, folder, game_binary, suffix):
         os.mkdir(os.path.join(folder.path, row.game_name))
     elif row.game == 'needs-library':
         shutil.copy(launcher_path('StandInGameWithLibrary'), target)
+    elif row.game == 'needs-short-library':
+        # The stand-in's library name in its dynamic section, shortened.
+        with open(launcher_path('StandInGameWithLibrary'), 'rb') as f:
+            program = f.read()
+        needed = b'libquorvanestandin.so\0'
+        assert program.count(needed) == 1
+        with open(target, 'wb') as f:
+            f.write(program.replace(needed, SHORT_LIBRARY.encode().ljust(len(needed), b'\0')))
+        os.chmod(target, 0o755)
     elif row.game == 'subfolder':
         os.mkdir(os.path.join(folder.path, 'My Game'))
         target = os.path.join(folder.path, 'My Game', row.game_name + suffix)

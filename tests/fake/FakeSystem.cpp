@@ -52,7 +52,8 @@ std::map<UINT, std::string> WithSentences(std::map<UINT, std::string> texts) {
       {IDS_REASON_DLL_TOO_OLD, TEXT_REASON_DLL_TOO_OLD},
       {IDS_REASON_ENTRY_POINT, TEXT_REASON_ENTRY_POINT},
       {IDS_MORE_NAMES, TEXT_MORE_NAMES},
-      {IDS_LOG_DETAILS, TEXT_LOG_DETAILS}};
+      {IDS_LOG_DETAILS, TEXT_LOG_DETAILS},
+      {IDS_LAST_NAME_SEPARATOR, TEXT_LAST_NAME_SEPARATOR}};
   for (const auto& sentence : kSentences) {
     texts.insert({sentence.first, sentence.second});
     texts.insert({sentence.first + IDS_LOG_SENTENCES, sentence.second});

@@ -48,7 +48,7 @@ TEST(ErrorsTest, EachErrnoOfTheTableBecomesItsWindowsCodeWithItsDescription) {
 TEST(ErrorsTest, AnErrnoWithoutAWindowsCodeKeepsItsOwnTextAndIsNamed) {
   DWORD loop = Win32ErrorFromErrno(ELOOP);
   EXPECT_EQ(loop, APPLICATION_ERROR_MASK | ELOOP);
-  EXPECT_EQ(Describe(loop), std::string(strerror(ELOOP)) + " (error ELOOP)\r\n");
+  EXPECT_EQ(Describe(loop), std::string(strerror(ELOOP)) + ". (error ELOOP)\r\n");
 }
 
 TEST(ErrorsTest, UnknownCodesAndSmallBuffersGiveNoText) {

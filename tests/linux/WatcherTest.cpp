@@ -219,22 +219,31 @@ TEST(WatcherTest, TheReportsTitleIsReadAsTheLaunchersIs) {
 }
 
 // A box names the first five missing libraries and counts the rest, so
-// that it still fits on a screen.
+// that it still fits on a screen; one more it names, so that the count is
+// never 1, which most languages word apart from the other numbers.
 TEST(WatcherTest, ALongListOfMissingLibrariesIsCut) {
-  bool box = false;
-  EXPECT_EQ(DescribeEarlyEnd({"game",
-                              "/no/such/file",
-                              127 << 8,
-                              {"l1.so", "l2.so", "l3.so", "l4.so", "l5.so", "l6.so", "l7.so"},
-                              {},
-                              ""},
-                             English(), &box),
-            Fill(kEarlyEnd, {{"COMMAND", "game"},
-                             {"HOW", "exit status 127"},
-                             {"REASON",
-                              "the libraries \"l1.so\", \"l2.so\", \"l3.so\", "
-                              "\"l4.so\", \"l5.so\" and 2 more that it needs are not "
-                              "installed."}}));
+  struct Case {
+    size_t count;
+    const Translation& words;
+    std::string names;
+  } cases[] = {
+      {7, English(), "\"l1.so\", \"l2.so\", \"l3.so\", \"l4.so\", \"l5.so\" and 2 more"},
+      {6, English(), "\"l1.so\", \"l2.so\", \"l3.so\", \"l4.so\", \"l5.so\", \"l6.so\""},
+      {7, TranslationOf("fr"),
+       "«\u00a0l1.so\u00a0», «\u00a0l2.so\u00a0», «\u00a0l3.so\u00a0», «\u00a0l4.so\u00a0», "
+       "«\u00a0l5.so\u00a0» et 2 autres"},
+      {7, TranslationOf("pl"), "„l1.so”, „l2.so”, „l3.so”, „l4.so”, „l5.so” i 2 innych"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> missing;
+    for (size_t i = 1; i <= c.count; ++i) missing.push_back("l" + std::to_string(i) + ".so");
+    bool box = false;
+    std::string text =
+        DescribeEarlyEnd({"game", "/no/such/file", 127 << 8, missing, {}, ""}, c.words, &box);
+    EXPECT_EQ(text, Words(c.words, Text::kStoppedAtStart, {"game", "exit status 127"}) +
+                        Words(c.words, Text::kReasonLibrariesMissing, {c.names}))
+        << c.words.language << " " << c.count;
+  }
 }
 
 // Only the system's glibc loader is asked, with the program as its

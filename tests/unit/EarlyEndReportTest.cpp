@@ -70,7 +70,7 @@ TEST_F(EarlyEndReportTest, EachExitCodeIsToldWithItsNameAndOnlyTheFailuresGetABo
        true},
       {0xC0000139u,
        "\".\\Quorvane\" stopped as soon as it started (0xC0000139 STATUS_ENTRYPOINT_NOT_FOUND): "
-       "one of its DLLs is older than the game needs: it lacks a function that the game uses.",
+       "one of its DLLs is too old for the game; it lacks a function that the game uses.",
        true},
       // Games end at once for reasons of their own: a line, no box.
       {1, "\".\\Quorvane\" ended within 10 seconds of its start (exit code 1).", false},
@@ -94,7 +94,7 @@ TEST_F(EarlyEndReportTest, EachExitCodeIsToldWithItsNameAndOnlyTheFailuresGetABo
   EXPECT_TRUE(Fake().boxes.empty());
 }
 
-TEST_F(EarlyEndReportTest, MissingDllsAreNamedWithTheRuntimeToInstallOnce) {
+TEST_F(EarlyEndReportTest, MissingDllsAreNamedWithTheRuntimesToInstallInOneSentence) {
   struct Case {
     std::vector<std::string> missing;
     bool x64;
@@ -106,22 +106,34 @@ TEST_F(EarlyEndReportTest, MissingDllsAreNamedWithTheRuntimeToInstallOnce) {
       {{"VCRUNTIME140.dll", "MSVCP140.dll", "quorvane_engine.dll"},
        true,
        "the libraries \"VCRUNTIME140.dll\", \"MSVCP140.dll\", \"quorvane_engine.dll\" that it "
-       "needs are not installed. Install the Microsoft Visual C++ Redistributable (x64), then "
+       "needs are not installed. Install Microsoft Visual C++ Redistributable (x64), then "
        "start the game again."},
       {{"vcruntime140_1.dll"},
        false,
-       "the library \"vcruntime140_1.dll\" that it needs is not installed. Install the "
+       "the library \"vcruntime140_1.dll\" that it needs is not installed. Install "
        "Microsoft Visual C++ Redistributable (x86), then start the game again."},
-      // A box names five, and counts the rest.
+      // A box names five, and counts the rest; one more it names, so that
+      // no language has to count "1 more".
       {{"a.dll", "b.dll", "c.dll", "d.dll", "e.dll", "f.dll", "g.dll"},
        true,
        "the libraries \"a.dll\", \"b.dll\", \"c.dll\", \"d.dll\", \"e.dll\" and 2 more that it "
        "needs are not installed."},
+      {{"a.dll", "b.dll", "c.dll", "d.dll", "e.dll", "f.dll"},
+       true,
+       "the libraries \"a.dll\", \"b.dll\", \"c.dll\", \"d.dll\", \"e.dll\", \"f.dll\" that it "
+       "needs are not installed."},
+      // Every runtime in one sentence, listed as the language lists.
       {{"d3dx9_43.dll", "msvcr120.dll"},
        true,
        "the libraries \"d3dx9_43.dll\", \"msvcr120.dll\" that it needs are not installed. "
-       "Install the DirectX End-User Runtime, then start the game again. Install the Microsoft "
-       "Visual C++ 2013 Redistributable (x64), then start the game again."},
+       "Install DirectX End-User Runtime and Microsoft Visual C++ 2013 Redistributable (x64), "
+       "then start the game again."},
+      {{"d3dx9_43.dll", "msvcr120.dll", "xinput1_3.dll", "vcruntime140.dll"},
+       true,
+       "the libraries \"d3dx9_43.dll\", \"msvcr120.dll\", \"xinput1_3.dll\", "
+       "\"vcruntime140.dll\" that it needs are not installed. Install DirectX End-User Runtime, "
+       "Microsoft Visual C++ 2013 Redistributable (x64) and Microsoft Visual C++ Redistributable "
+       "(x64), then start the game again."},
   };
   for (const Case& c : cases) {
     ResetFake();
@@ -152,7 +164,7 @@ TEST_F(EarlyEndReportTest, TheDllThatIsForAnotherMachineOrTooOldIsNamed) {
   outdated.outdated_dll = "quorvane_engine.dll";
   EXPECT_EQ(Tell(outdated), std::string(kStopped) +
                                 "0xC0000139 STATUS_ENTRYPOINT_NOT_FOUND): the DLL "
-                                "\"quorvane_engine.dll\" is older than the game needs: it lacks a "
+                                "\"quorvane_engine.dll\" is too old for the game; it lacks a "
                                 "function that the game uses.");
 }
 

@@ -75,10 +75,12 @@ DWORD FormatMessageA(DWORD flags, LPCVOID, DWORD message_id, DWORD language_id, 
       text = JoinSentences(text, explanation);
     }
   } else if ((message_id & APPLICATION_ERROR_MASK) != 0) {
-    // Windows has no number for these; support looks them up by name.
+    // Windows has no number for these; support looks them up by name. The
+    // system's words end as a sentence, as Windows' descriptions do, for
+    // the languages whose first sentence ends with a full stop.
     int error = static_cast<int>(message_id & ~APPLICATION_ERROR_MASK);
     const char* name = strerrorname_np(error);
-    text = std::string(strerror(error)) + " (error " +
+    text = std::string(strerror(error)) + ". (error " +
            (name != nullptr ? name : "errno " + std::to_string(error)) + ")";
   } else {
     return 0;

@@ -24,7 +24,9 @@
 namespace {
 
 // The most missing libraries that a text names; the rest it counts, so that
-// the box still fits on a screen.
+// the box still fits on a screen. One more is named rather than counted, so
+// the count is never 1, whose words differ from the other numbers' in most
+// languages.
 constexpr size_t kMostNamesShown = 5;
 
 // The machine in words, as a player's system requirements name it: the
@@ -219,12 +221,13 @@ std::string DescribeEarlyEnd(const EarlyEnd& end, const Translation& words, bool
   if (exited && code == 127 && missing.size() == 1)
     return start + Words(words, Text::kReasonLibraryMissing, {WithVisibleBidiControls(missing[0])});
   if (exited && code == 127 && !missing.empty()) {
+    size_t shown = missing.size() == kMostNamesShown + 1 ? missing.size() : kMostNamesShown;
     std::string names;
-    for (size_t i = 0; i < missing.size() && i < kMostNamesShown; ++i)
+    for (size_t i = 0; i < missing.size() && i < shown; ++i)
       names += (names.empty() ? "" : Words(words, Text::kNameSeparator)) +
                Words(words, Text::kLibraryName, {WithVisibleBidiControls(missing[i])});
-    if (missing.size() > kMostNamesShown)
-      names += Words(words, Text::kMoreNames, {std::to_string(missing.size() - kMostNamesShown)});
+    if (missing.size() > shown)
+      names += Words(words, Text::kMoreNames, {std::to_string(missing.size() - shown)});
     return start + Words(words, Text::kReasonLibrariesMissing, {names});
   }
   // A game built on a newer system: the loader ends with 1 or 127.

@@ -51,25 +51,18 @@ const char* TextOf(const Translation& translation, Text text) {
 
 const char* SentenceText(const Translation& translation, uint32_t id) {
   // The texts of the string ids from IDS_START_FAILURE, in their order.
-  static constexpr Text kSentences[] = {Text::kStartFailure,
-                                        Text::kStartFailureUnknownFolder,
-                                        Text::kStartsItself,
-                                        Text::kStoppedAtStart,
-                                        Text::kReasonLibraryMissing,
-                                        Text::kReasonLibrariesMissing,
-                                        Text::kReasonProcessor,
-                                        Text::kReasonCrashed,
-                                        Text::kEndedEarly,
-                                        Text::kLibraryName,
-                                        Text::kNameSeparator,
-                                        Text::kReasonDllNotFound,
-                                        Text::kInstallRuntime,
-                                        Text::kReasonDllWrongMachine,
-                                        Text::kReasonBadImage,
-                                        Text::kReasonDllTooOld,
-                                        Text::kReasonEntryPoint,
-                                        Text::kMoreNames,
-                                        Text::kLogDetails};
+  static constexpr Text kSentences[] = {
+      Text::kStartFailure,         Text::kStartFailureUnknownFolder,
+      Text::kStartsItself,         Text::kStoppedAtStart,
+      Text::kReasonLibraryMissing, Text::kReasonLibrariesMissing,
+      Text::kReasonProcessor,      Text::kReasonCrashed,
+      Text::kEndedEarly,           Text::kLibraryName,
+      Text::kNameSeparator,        Text::kReasonDllNotFound,
+      Text::kInstallRuntime,       Text::kReasonDllWrongMachine,
+      Text::kReasonBadImage,       Text::kReasonDllTooOld,
+      Text::kReasonEntryPoint,     Text::kMoreNames,
+      Text::kLogDetails,           Text::kLastNameSeparator,
+  };
   static_assert(
       sizeof kSentences / sizeof kSentences[0] == IDS_LAST_SENTENCE - IDS_START_FAILURE + 1,
       "every sentence id has its text");

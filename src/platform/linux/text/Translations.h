@@ -69,6 +69,7 @@ enum class Text {
   kMoreNames,
   kLogDetails,
   kLoaderNotExecutable,
+  kLastNameSeparator,
   kCount
 };
 
