@@ -77,4 +77,65 @@ TEST(LanguageTest, EveryLanguageHasEverySentenceAndEnglishIsTheFallback) {
   }
 }
 
+// What a native reader would stumble on, in every language: a second colon
+// in a sentence that STOPPED_AT_START has begun with one; a Korean particle
+// left for the reader to choose; a Chinese pronoun that could be the game's
+// file, where the loader is meant; stray blanks around a machine without a
+// name in Chinese and Japanese, which set off only Latin names with blanks.
+TEST(LanguageTest, EverySentenceReadsAsANativeReaderExpects) {
+  const Text kReasons[] = {
+      Text::kReasonWindowsLineEndings,
+      Text::kReasonLibraryMissing,
+      Text::kReasonLibrariesMissing,
+      Text::kReasonCommandOrLibraryMissing,
+      Text::kReasonMayNotRun,
+      Text::kReasonProcessor,
+      Text::kReasonCrashed,
+      Text::kReasonDllNotFound,
+      Text::kReasonDllWrongMachine,
+      Text::kReasonBadImage,
+      Text::kReasonDllTooOld,
+      Text::kReasonEntryPoint,
+      Text::kReasonVersionMissing,
+  };
+  const struct {
+    const char* language;
+    const char* fragment;
+  } kStumbles[] = {
+      {"ko", "\xec\x9d\x80(\xeb\x8a\x94)"},                           // 은(는)
+      {"ko", "\xec\x9d\x84(\xeb\xa5\xbc)"},                           // 을(를)
+      {"ko", "\xec\x9d\xb4(\xea\xb0\x80)"},                           // 이(가)
+      {"zh_CN", "\xe4\xbd\x86\xe5\xae\x83"},                          // 但它
+      {"zh_TW", "\xe4\xbd\x86\xe5\xae\x83"},                          // 但它
+      {"zh_CN", "\xe8\xbf\x90\xe8\xa1\x8c\xe6\x9d\x83\xe9\x99\x90"},  // 运行权限
+  };
+  for (size_t i = 0; i < kTranslationCount; ++i) {
+    const Translation& words = kTranslations[i];
+    for (Text reason : kReasons) {
+      std::string text = TextOf(words, reason);
+      EXPECT_EQ(text.find(':'), std::string::npos) << words.language << " " << text;
+      EXPECT_EQ(text.find("\xef\xbc\x9a"), std::string::npos) << words.language << " " << text;
+    }
+    for (const auto& stumble : kStumbles) {
+      if (std::string(stumble.language) != words.language) continue;
+      for (int text = 0; text < static_cast<int>(Text::kCount); ++text)
+        EXPECT_EQ(std::string(TextOf(words, static_cast<Text>(text))).find(stumble.fragment),
+                  std::string::npos)
+            << words.language << " " << text;
+    }
+  }
+  for (const char* language : {"zh_CN", "zh_TW", "ja"}) {
+    const Translation& words = TranslationOf(language);
+    std::string unknown = Words(words, Text::kUnknownMachine, {"999"});
+    std::string text = Words(words, Text::kOtherMachine, {"X", unknown, "64-bit x86"}) +
+                       Words(words, Text::kCannotLoad, {"X", unknown});
+    // A blank between two characters beyond ASCII is one between two
+    // letters or punctuation marks of these scripts.
+    for (size_t at = 1; at + 1 < text.size(); ++at) {
+      bool between_scripts = (text[at - 1] & 0x80) != 0 && (text[at + 1] & 0x80) != 0;
+      EXPECT_FALSE(text[at] == ' ' && between_scripts) << language << " " << text;
+    }
+  }
+}
+
 }  // namespace
