@@ -468,6 +468,25 @@ function(read_game_file file tools)
   set(GAME_TEXT_TOOL "${GAME_TEXT_TOOL}" PARENT_SCOPE)
 endfunction()
 
+# game_signer(OUT PKCS12 PASSIN) sets OUT to "signed by <the certificate's
+# subject>", once the password (openssl's -passin: file:<path> or
+# env:<name>) has opened the certificate; a wrong password or another file
+# stops with openssl's words, before anything is built.
+function(game_signer out pkcs12 passin)
+  find_program(OPENSSL openssl REQUIRED)
+  execute_process(COMMAND "${OPENSSL}" pkcs12 -in "${pkcs12}" -nokeys -clcerts -passin "${passin}"
+                  COMMAND "${OPENSSL}" x509 -noout -subject -nameopt RFC2253
+    OUTPUT_VARIABLE subject ERROR_VARIABLE problem RESULT_VARIABLE failed
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(failed OR NOT subject MATCHES "^subject=")
+    string(STRIP "${problem}" problem)
+    message(FATAL_ERROR "Cannot sign: \"${pkcs12}\" does not open with the password given (a "
+      "wrong password, or not a PKCS#12 file): ${problem}")
+  endif()
+  string(REGEX REPLACE "^subject= *" "" subject "${subject}")
+  set(${out} "signed by ${subject}" PARENT_SCOPE)
+endfunction()
+
 # Prints every value worked out from the game file, once, marking those that
 # the file leaves to their defaults.
 function(print_game_file)

@@ -22,11 +22,28 @@ if(NOT deb_arch)
 endif()
 execute_process(COMMAND uname -m OUTPUT_VARIABLE machine OUTPUT_STRIP_TRAILING_WHITESPACE)
 
+# Signing is tried now, so that a wrong password or a half-given pair stops
+# before anything is built.
 set(signing "unsigned")
 if(QUORVANE_SIGN_PKCS12 OR QUORVANE_SIGN_PASSWORD_FILE)
-  set(signing "signed with ${QUORVANE_SIGN_PKCS12}")
+  if(NOT QUORVANE_SIGN_PKCS12 OR NOT QUORVANE_SIGN_PASSWORD_FILE)
+    message(FATAL_ERROR "Signing is half given: -DQUORVANE_SIGN_PKCS12=<file> and "
+      "-DQUORVANE_SIGN_PASSWORD_FILE=<file> go together.")
+  endif()
+  game_signer(signing "${QUORVANE_SIGN_PKCS12}" "file:${QUORVANE_SIGN_PASSWORD_FILE}")
+elseif(GAME_SIGN_PKCS12 AND GAME_SIGN_PASSWORD_FILE)
+  game_signer(signing "${GAME_SIGN_PKCS12}" "file:${GAME_SIGN_PASSWORD_FILE}")
 elseif(GAME_SIGN_PKCS12)
-  set(signing "signed with ${GAME_SIGN_PKCS12}")
+  if(NOT DEFINED ENV{${GAME_SIGN_PASSWORD_VARIABLE}})
+    message(FATAL_ERROR "Cannot sign: the game file's signing.passwordVariable names "
+      "\"${GAME_SIGN_PASSWORD_VARIABLE}\", which is not set in the environment.")
+  endif()
+  game_signer(signing "${GAME_SIGN_PKCS12}" "env:${GAME_SIGN_PASSWORD_VARIABLE}")
+elseif(QUORVANE_REQUIRE_SIGNING OR GAME_SIGN_REQUIRED)
+  if(GAME_COMMAND_WINDOWS)
+    message(FATAL_ERROR "Signing is required, and nothing says how to sign: give the game file's "
+      "\"signing\" or -DQUORVANE_SIGN_PKCS12=<file> -DQUORVANE_SIGN_PASSWORD_FILE=<file>.")
+  endif()
 endif()
 
 set(plan "")
@@ -48,7 +65,8 @@ foreach(platform IN ITEMS linux windows)
   if(NOT folder)
     set(folder "(none: the launcher alone)")
   elseif(NOT IS_DIRECTORY "${folder}")
-    set(folder "${folder} (MISSING: the build will stop)")
+    message(FATAL_ERROR "The game's ${platform} files should be in \"${folder}\", which is not "
+      "a folder (the game file's \"folders\", or -DQUORVANE_${upper}_GAME_DIR).")
   endif()
   if(platform STREQUAL "linux")
     set(names "${GAME_PACKAGE}-${GAME_VERSION}-linux-${machine}.tar.gz"

@@ -97,7 +97,6 @@ endif()
 set(signer "unsigned")
 if(WIN32 AND sign_pkcs12)
   find_program(OSSLSIGNCODE osslsigncode REQUIRED)
-  find_program(OPENSSL openssl REQUIRED)
   if(sign_password_variable)
     if(NOT DEFINED ENV{${sign_password_variable}})
       message(FATAL_ERROR "Cannot sign: the game file's signing.passwordVariable names "
@@ -107,41 +106,51 @@ if(WIN32 AND sign_pkcs12)
   else()
     set(passin "file:${sign_password_file}")
   endif()
-  # The password must open the certificate now, not halfway through a release.
-  execute_process(COMMAND "${OPENSSL}" pkcs12 -in "${sign_pkcs12}" -nokeys -clcerts
-                          -passin "${passin}"
-                  COMMAND "${OPENSSL}" x509 -noout -subject -nameopt RFC2253
-    OUTPUT_VARIABLE subject ERROR_VARIABLE problem RESULT_VARIABLE failed
-    OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(failed OR NOT subject MATCHES "^subject=")
-    string(STRIP "${problem}" problem)
-    message(FATAL_ERROR "Cannot sign: \"${sign_pkcs12}\" does not open with the password "
-      "given (a wrong password, or not a PKCS#12 file): ${problem}")
-  endif()
-  string(REGEX REPLACE "^subject= *" "" signer "${subject}")
-  set(signer "signed by ${signer}")
+  game_signer(signer "${sign_pkcs12}" "${passin}")
 elseif(WIN32 AND sign_required)
   message(FATAL_ERROR "Signing is required, and nothing says how to sign: give the game file's "
     "\"signing\" or -DQUORVANE_SIGN_PKCS12=<file> -DQUORVANE_SIGN_PASSWORD_FILE=<file>.")
 endif()
-file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/Signer.txt" CONTENT "${signer}\n")
+file(WRITE "${PROJECT_BINARY_DIR}/Signer.txt" "${signer}\n")
 
-# The signing command, with the password read from a file or from the
-# environment, never from the command line; the description shown for the
-# signature is the game's name, without the characters a shell would take.
-string(REGEX REPLACE "[\"'`$\\]" "" sign_name "${GAME_NAME}")
-set(sign_url "")
-if(GAME_HOMEPAGE)
-  set(sign_url -i "${GAME_HOMEPAGE}")
+# The signing command, a script of the build's (sign.sh IN [OUT]; IN in
+# place without OUT) that both the launcher's build and the installer run:
+# the password is read from its file, or from the environment when the
+# script runs, never from a command line; the signature's description is
+# the game's name. Every value is in single quotes, where a shell takes
+# each character as it is.
+function(shell_quoted out text)
+  string(REPLACE "'" "'\\''" text "${text}")
+  set(${out} "'${text}'" PARENT_SCOPE)
+endfunction()
+set(sign_script "${PROJECT_BINARY_DIR}/sign.sh")
+if(WIN32 AND sign_pkcs12)
+  shell_quoted(q_tool "${OSSLSIGNCODE}")
+  shell_quoted(q_pkcs12 "${sign_pkcs12}")
+  shell_quoted(q_name "${GAME_NAME}")
+  set(q_url "")
+  if(GAME_HOMEPAGE)
+    shell_quoted(q_url "${GAME_HOMEPAGE}")
+    set(q_url "-i ${q_url} ")
+  endif()
+  if(sign_password_variable)
+    set(password "printenv ${sign_password_variable} |")
+    set(readpass /dev/stdin)
+  else()
+    set(password "")
+    shell_quoted(readpass "${sign_password_file}")
+  endif()
+  file(CONFIGURE OUTPUT "${sign_script}" @ONLY CONTENT [==[#!/bin/sh
+# Made by the configure step: signs the Windows program IN into OUT, or in
+# place when no OUT is given, at the build's fixed time.
+set -e
+in=$1
+out=${2:-$1.signed}
+rm -f "$out"
+@password@ @q_tool@ sign -pkcs12 @q_pkcs12@ -readpass @readpass@ -h sha256 -n @q_name@ @q_url@-time @QUORVANE_EPOCH@ -in "$in" -out "$out" >/dev/null
+[ -n "${2:-}" ] || mv -f "$out" "$in"
+]==])
 endif()
-if(sign_password_variable)
-  set(sign_command sh -c "printenv ${sign_password_variable} | \"$0\" \"$@\"" "${OSSLSIGNCODE}"
-    sign -pkcs12 "${sign_pkcs12}" -readpass /dev/stdin)
-else()
-  set(sign_command "${OSSLSIGNCODE}" sign -pkcs12 "${sign_pkcs12}"
-    -readpass "${sign_password_file}")
-endif()
-list(APPEND sign_command -h sha256 -n "${sign_name}" ${sign_url} -time $ENV{SOURCE_DATE_EPOCH})
 
 # The launcher: on Windows, signed when a certificate is given. Signing
 # comes last: nothing changes the program after it, and the signing time is
@@ -150,9 +159,8 @@ if(WIN32 AND sign_pkcs12)
   set(signed "${PROJECT_BINARY_DIR}/signed/${GAME_LAUNCHER}.exe")
   add_custom_command(OUTPUT ${signed}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/signed
-    COMMAND ${CMAKE_COMMAND} -E rm -f ${signed}
-    COMMAND ${sign_command} -in $<TARGET_FILE:QuorvaneLauncher> -out ${signed}
-    DEPENDS QuorvaneLauncher ${sign_pkcs12} ${sign_password_file}
+    COMMAND sh ${sign_script} $<TARGET_FILE:QuorvaneLauncher> ${signed}
+    DEPENDS QuorvaneLauncher ${sign_pkcs12} ${sign_password_file} ${sign_script}
     COMMENT "Signing ${GAME_LAUNCHER}.exe" VERBATIM)
   add_custom_target(SignedLauncher ALL DEPENDS ${signed})
   install(PROGRAMS ${signed} DESTINATION ${launcher_folder})
@@ -420,7 +428,9 @@ if(system_layout)
       "who have obtained them from ${GAME_PUBLISHER} or its distributors; they may not be "
       "redistributed without the studio's written permission.")
     string(CONCAT text ${text})
-    # Lines of at most 79 columns, as the rest of the file.
+    # Lines of at most 79 columns, as the rest of the file; a ";" of the
+    # text is no list separator.
+    string(REPLACE ";" "\\;" text "${text}")
     string(REPLACE " " ";" words "${text}")
     set(text "")
     set(line "")
@@ -526,19 +536,12 @@ if(WIN32)
   # Signed as the launcher is: the installer once makensis has written it,
   # and the uninstaller before makensis puts it into the installer.
   if(sign_pkcs12)
-    foreach(path IN ITEMS "${sign_pkcs12}" "${sign_password_file}" "${OSSLSIGNCODE}")
-      if(path MATCHES "[\"'`$\\]")
-        message(FATAL_ERROR "The installer cannot be signed with \"${path}\": its name has "
-          "one of the characters \" ' ` $ \\, which the signing command cannot pass on.")
-      endif()
-    endforeach()
-    set(sign "")
-    foreach(part IN LISTS sign_command)
-      string(REPLACE "$" "$$" part "${part}")
-      string(APPEND sign " \"${part}\"")
-    endforeach()
-    string(STRIP "${sign}" sign)
-    string(APPEND sign " -in \"%1\" -out \"%1.signed\" && mv -f \"%1.signed\" \"%1\"")
+    if(sign_script MATCHES "[\"'`$\\]")
+      message(FATAL_ERROR "The installer cannot be signed from the build folder "
+        "\"${PROJECT_BINARY_DIR}\": its name has one of the characters \" ' ` $ \\, which "
+        "the installer's signing command cannot pass on.")
+    endif()
+    set(sign "sh \"${sign_script}\" \"%1\"")
     string(APPEND defines "!finalize '${sign}'\n!uninstfinalize '${sign}'\n")
   endif()
   # The game's folders, made by the installer even when empty (the files

@@ -69,7 +69,7 @@ mkdir -p "$logs"
 if ! cmake "${definitions[@]}" -DGAME_FILE="$game" -DTOOLS="$root/build/tools" \
      -DPLAN="$root/$logs/plan" -P cmake/PackagePlan.cmake > "$logs/plan.log" 2>&1; then
   cat "$logs/plan.log" >&2
-  echo "package.sh: the game file was refused; nothing was changed" >&2
+  echo "package.sh: stopped before building anything; nothing was changed" >&2
   exit 1
 fi
 if $dry_run; then
