@@ -84,10 +84,14 @@
 #define TEXT_REASON_DLL_WRONG_MACHINE "Die DLL „%1“ ist für %2 gebaut, das Spiel aber für %3."
 #define TEXT_REASON_BAD_IMAGE \
   "Eine seiner DLLs ist beschädigt oder für eine andere Art von Computer gebaut."
-#define TEXT_REASON_DLL_TOO_OLD "Die DLL „%1“ ist zu alt für das Spiel; ihr fehlt eine Funktion, die das Spiel verwendet."
-#define TEXT_REASON_ENTRY_POINT "Eine seiner DLLs ist zu alt für das Spiel; ihr fehlt eine Funktion, die das Spiel verwendet."
+#define TEXT_REASON_DLL_TOO_OLD \
+  "Die DLL „%1“ ist zu alt für das Spiel; ihr fehlt eine Funktion, die das Spiel verwendet."
+#define TEXT_REASON_ENTRY_POINT \
+  "Eine seiner DLLs ist zu alt für das Spiel; ihr fehlt eine Funktion, die das Spiel verwendet."
 
-#define TEXT_REASON_VERSION_MISSING "Es benötigt ein neueres System. Der Bibliothek „%1“ hier fehlt die Version %2, für die es gebaut wurde."
+#define TEXT_REASON_VERSION_MISSING                                                                  \
+  "Es benötigt ein neueres System. Der Bibliothek „%1“ hier fehlt die Version %2, für die es " \
+  "gebaut wurde."
 
 #define TEXT_MORE_NAMES " und %1 weitere"
 #define TEXT_LOG_DETAILS "Details: %1"

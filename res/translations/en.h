@@ -121,13 +121,17 @@
 #define TEXT_REASON_DLL_WRONG_MACHINE \
   "the DLL \042%1\042 is built for %2, but the game is built for %3."
 #define TEXT_REASON_BAD_IMAGE "one of its DLLs is damaged or built for another kind of computer."
-#define TEXT_REASON_DLL_TOO_OLD "the DLL \042%1\042 is too old for the game; it lacks a function that the game uses."
-#define TEXT_REASON_ENTRY_POINT "one of its DLLs is too old for the game; it lacks a function that the game uses."
+#define TEXT_REASON_DLL_TOO_OLD \
+  "the DLL \042%1\042 is too old for the game; it lacks a function that the game uses."
+#define TEXT_REASON_ENTRY_POINT \
+  "one of its DLLs is too old for the game; it lacks a function that the game uses."
 
 /* A game that the loader could not start because one of the system's
  * libraries (%1) lacks a symbol version (%2, "GLIBC_2.34") that the game
  * needs: built on a newer system. */
-#define TEXT_REASON_VERSION_MISSING "it needs a newer system. The library \042%1\042 here lacks the version %2 that it was built for."
+#define TEXT_REASON_VERSION_MISSING                                                              \
+  "it needs a newer system. The library \042%1\042 here lacks the version %2 that it was built " \
+  "for."
 
 /* After the first few names of a list of missing libraries, how many more
  * there are (%1): a box lists no more than fits on a screen. %1 is 2 or more

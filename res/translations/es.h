@@ -81,10 +81,14 @@
 #define TEXT_REASON_DLL_WRONG_MACHINE \
   "la DLL «%1» está compilada para %2, pero el juego está compilado para %3."
 #define TEXT_REASON_BAD_IMAGE "una de sus DLL está dañada o compilada para otro tipo de equipo."
-#define TEXT_REASON_DLL_TOO_OLD "la DLL «%1» es demasiado antigua para el juego; le falta una función que el juego usa."
-#define TEXT_REASON_ENTRY_POINT "una de sus DLL es demasiado antigua para el juego; le falta una función que el juego usa."
+#define TEXT_REASON_DLL_TOO_OLD \
+  "la DLL «%1» es demasiado antigua para el juego; le falta una función que el juego usa."
+#define TEXT_REASON_ENTRY_POINT \
+  "una de sus DLL es demasiado antigua para el juego; le falta una función que el juego usa."
 
-#define TEXT_REASON_VERSION_MISSING "necesita un sistema más reciente. A la biblioteca «%1» de este sistema le falta la versión %2 para la que se compiló."
+#define TEXT_REASON_VERSION_MISSING                                                                    \
+  "necesita un sistema más reciente. A la biblioteca «%1» de este sistema le falta la versión %2 " \
+  "para la que se compiló."
 
 #define TEXT_MORE_NAMES " y %1 más"
 #define TEXT_LOG_DETAILS "Detalles: %1"

@@ -88,10 +88,15 @@
   "la DLL « %1 » est compilée pour %2, mais le jeu est compilé pour %3."
 #define TEXT_REASON_BAD_IMAGE \
   "l’une de ses DLL est endommagée ou compilée pour un autre type d’ordinateur."
-#define TEXT_REASON_DLL_TOO_OLD "la DLL « %1 » est trop ancienne pour le jeu ; il lui manque une fonction que le jeu utilise."
-#define TEXT_REASON_ENTRY_POINT "l’une de ses DLL est trop ancienne pour le jeu ; il lui manque une fonction que le jeu utilise."
+#define TEXT_REASON_DLL_TOO_OLD \
+  "la DLL « %1 » est trop ancienne pour le jeu ; il lui manque une fonction que le jeu utilise."
+#define TEXT_REASON_ENTRY_POINT                                                               \
+  "l’une de ses DLL est trop ancienne pour le jeu ; il lui manque une fonction que le jeu " \
+  "utilise."
 
-#define TEXT_REASON_VERSION_MISSING "il a besoin d’un système plus récent. La bibliothèque « %1 » de ce système n’a pas la version %2 pour laquelle il a été compilé."
+#define TEXT_REASON_VERSION_MISSING                                                                          \
+  "il a besoin d’un système plus récent. La bibliothèque « %1 » de ce système n’a pas la version " \
+  "%2 pour laquelle il a été compilé."
 
 #define TEXT_MORE_NAMES " et %1 autres"
 #define TEXT_LOG_DETAILS "Détails : %1"

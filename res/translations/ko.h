@@ -2,7 +2,8 @@
  * describes them. */
 #define TRANSLATION_LANGUAGE "ko"
 #define TEXT_START_FAILURE "폴더 \042%2\042에서 \042%1\042 명령을 실행할 수 없습니다: "
-#define TEXT_START_FAILURE_UNKNOWN_FOLDER "알 수 없는 폴더에서 \042%1\042 명령을 실행할 수 없습니다: "
+#define TEXT_START_FAILURE_UNKNOWN_FOLDER \
+  "알 수 없는 폴더에서 \042%1\042 명령을 실행할 수 없습니다: "
 #define TEXT_STARTS_ITSELF \
   "명령이 런처 자체(\042%1\042)를 가리키고 있어, 런처가 자기 자신만 계속 다시 시작하게 됩니다."
 #define TEXT_ERROR_2 "지정된 파일을 찾을 수 없습니다."
@@ -13,7 +14,9 @@
 #define TEXT_ERROR_87 "매개 변수가 틀립니다."
 #define TEXT_ERROR_193 "%1 파일은 이 시스템에서 실행할 수 있는 프로그램이 아닙니다."
 #define TEXT_ERROR_206 "파일 이름이나 확장명이 너무 깁니다."
-#define TEXT_ERROR_LAUNCHER_ITSELF "%1 파일은 런처 자체이므로, 런처가 자기 자신만 계속 다시 시작하게 됩니다 (error LAUNCHER_ITSELF)"
+#define TEXT_ERROR_LAUNCHER_ITSELF                                                                               \
+  "%1 파일은 런처 자체이므로, 런처가 자기 자신만 계속 다시 시작하게 됩니다 (error " \
+  "LAUNCHER_ITSELF)"
 #define TEXT_THE_FILE_NAMED "\042%1\042 파일"
 #define TEXT_THE_FILE "이 파일"
 #define TEXT_THE_INTERPRETER "인터프리터인 \042%1\042 파일"
@@ -66,8 +69,10 @@
 #define TEXT_INSTALL_RUNTIME " 다음을 설치한 뒤 게임을 다시 시작하세요: %1."
 #define TEXT_REASON_DLL_WRONG_MACHINE "\042%1\042 DLL은 %2용으로 빌드되었지만 게임은 %3용입니다."
 #define TEXT_REASON_BAD_IMAGE "DLL 중 하나가 손상되었거나 다른 종류의 컴퓨터용으로 빌드되었습니다."
-#define TEXT_REASON_DLL_TOO_OLD "\042%1\042 DLL은 이 게임에 쓰기에는 너무 오래되어, 게임이 사용하는 함수가 없습니다."
-#define TEXT_REASON_ENTRY_POINT "DLL 중 하나가 이 게임에 쓰기에는 너무 오래되어, 게임이 사용하는 함수가 없습니다."
+#define TEXT_REASON_DLL_TOO_OLD \
+  "\042%1\042 DLL은 이 게임에 쓰기에는 너무 오래되어, 게임이 사용하는 함수가 없습니다."
+#define TEXT_REASON_ENTRY_POINT \
+  "DLL 중 하나가 이 게임에 쓰기에는 너무 오래되어, 게임이 사용하는 함수가 없습니다."
 
 #define TEXT_REASON_VERSION_MISSING                                                                                                  \
   "더 새로운 시스템이 필요합니다. 이 시스템의 라이브러리 \042%1\042에는 빌드에 사용된 버전(%2)이 " \

@@ -80,10 +80,14 @@
 #define TEXT_REASON_DLL_WRONG_MACHINE "biblioteka DLL „%1” jest zbudowana dla %2, a gra dla %3."
 #define TEXT_REASON_BAD_IMAGE \
   "jedna z bibliotek DLL gry jest uszkodzona lub zbudowana dla innego rodzaju komputera."
-#define TEXT_REASON_DLL_TOO_OLD "biblioteka DLL „%1” jest za stara dla gry; brakuje w niej funkcji, której gra używa."
-#define TEXT_REASON_ENTRY_POINT "jedna z bibliotek DLL gry jest za stara; brakuje w niej funkcji, której gra używa."
+#define TEXT_REASON_DLL_TOO_OLD \
+  "biblioteka DLL „%1” jest za stara dla gry; brakuje w niej funkcji, której gra używa."
+#define TEXT_REASON_ENTRY_POINT \
+  "jedna z bibliotek DLL gry jest za stara; brakuje w niej funkcji, której gra używa."
 
-#define TEXT_REASON_VERSION_MISSING "potrzebny jest nowszy system. Biblioteka „%1” w tym systemie nie ma wersji %2, dla której program zbudowano."
+#define TEXT_REASON_VERSION_MISSING                                                                 \
+  "potrzebny jest nowszy system. Biblioteka „%1” w tym systemie nie ma wersji %2, dla której " \
+  "program zbudowano."
 
 #define TEXT_MORE_NAMES " i %1 innych"
 #define TEXT_LOG_DETAILS "Szczegóły: %1"

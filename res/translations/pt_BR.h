@@ -86,10 +86,14 @@
   "a DLL “%1” foi compilada para %2, mas o jogo foi compilado para %3."
 #define TEXT_REASON_BAD_IMAGE \
   "uma das DLLs dele está danificada ou foi compilada para outro tipo de computador."
-#define TEXT_REASON_DLL_TOO_OLD "a DLL “%1” é antiga demais para o jogo; falta nela uma função que o jogo usa."
-#define TEXT_REASON_ENTRY_POINT "uma das DLLs dele é antiga demais para o jogo; falta nela uma função que o jogo usa."
+#define TEXT_REASON_DLL_TOO_OLD \
+  "a DLL “%1” é antiga demais para o jogo; falta nela uma função que o jogo usa."
+#define TEXT_REASON_ENTRY_POINT \
+  "uma das DLLs dele é antiga demais para o jogo; falta nela uma função que o jogo usa."
 
-#define TEXT_REASON_VERSION_MISSING "ele precisa de um sistema mais novo. A biblioteca “%1” deste sistema não tem a versão %2 para a qual ele foi compilado."
+#define TEXT_REASON_VERSION_MISSING                                                                      \
+  "ele precisa de um sistema mais novo. A biblioteca “%1” deste sistema não tem a versão %2 para " \
+  "a qual ele foi compilado."
 
 #define TEXT_MORE_NAMES " e mais %1"
 #define TEXT_LOG_DETAILS "Detalhes: %1"

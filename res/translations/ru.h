@@ -75,10 +75,14 @@
 #define TEXT_REASON_DLL_WRONG_MACHINE "DLL «%1» собрана для %2, а игра — для %3."
 #define TEXT_REASON_BAD_IMAGE \
   "одна из DLL игры повреждена или собрана для другого типа компьютеров."
-#define TEXT_REASON_DLL_TOO_OLD "DLL «%1» слишком старая для игры; в ней нет функции, которую использует игра."
-#define TEXT_REASON_ENTRY_POINT "одна из DLL игры слишком старая; в ней нет функции, которую использует игра."
+#define TEXT_REASON_DLL_TOO_OLD \
+  "DLL «%1» слишком старая для игры; в ней нет функции, которую использует игра."
+#define TEXT_REASON_ENTRY_POINT \
+  "одна из DLL игры слишком старая; в ней нет функции, которую использует игра."
 
-#define TEXT_REASON_VERSION_MISSING "нужна более новая система. В библиотеке «%1» этой системы нет версии %2, для которой собрана программа."
+#define TEXT_REASON_VERSION_MISSING                                                                                                                                       \
+  "нужна более новая система. В библиотеке «%1» этой системы нет версии %2, для которой собрана " \
+  "программа."
 
 #define TEXT_MORE_NAMES " и ещё %1"
 #define TEXT_LOG_DETAILS "Подробности: %1"

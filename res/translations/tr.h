@@ -76,10 +76,14 @@
   "\042%1\042 DLL dosyası %2 için derlenmiş, ancak oyun %3 için derlenmiş."
 #define TEXT_REASON_BAD_IMAGE \
   "DLL dosyalarından biri hasarlı veya başka türde bir bilgisayar için derlenmiş."
-#define TEXT_REASON_DLL_TOO_OLD "\042%1\042 DLL dosyası oyun için fazla eski; oyunun kullandığı bir işlev bu dosyada yok."
-#define TEXT_REASON_ENTRY_POINT "DLL dosyalarından biri oyun için fazla eski; oyunun kullandığı bir işlev o dosyada yok."
+#define TEXT_REASON_DLL_TOO_OLD \
+  "\042%1\042 DLL dosyası oyun için fazla eski; oyunun kullandığı bir işlev bu dosyada yok."
+#define TEXT_REASON_ENTRY_POINT \
+  "DLL dosyalarından biri oyun için fazla eski; oyunun kullandığı bir işlev o dosyada yok."
 
-#define TEXT_REASON_VERSION_MISSING "daha yeni bir sistem gerekiyor. Bu sistemdeki \042%1\042 kitaplığında, derlendiği %2 sürümü yok."
+#define TEXT_REASON_VERSION_MISSING                                                                     \
+  "daha yeni bir sistem gerekiyor. Bu sistemdeki \042%1\042 kitaplığında, derlendiği %2 sürümü " \
+  "yok."
 
 #define TEXT_MORE_NAMES " ve %1 tane daha"
 #define TEXT_LOG_DETAILS "Ayrıntılar: %1"

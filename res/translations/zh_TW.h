@@ -60,7 +60,8 @@
 #define TEXT_REASON_DLL_TOO_OLD "DLL「%1」對該遊戲而言太舊，缺少遊戲使用的某個函式。"
 #define TEXT_REASON_ENTRY_POINT "它的某個 DLL 對該遊戲而言太舊，缺少遊戲使用的某個函式。"
 
-#define TEXT_REASON_VERSION_MISSING "它需要較新的系統。此系統的程式庫「%1」缺少它建置時所用的版本 %2。"
+#define TEXT_REASON_VERSION_MISSING \
+  "它需要較新的系統。此系統的程式庫「%1」缺少它建置時所用的版本 %2。"
 
 #define TEXT_MORE_NAMES "以及另外 %1 個"
 #define TEXT_LOG_DETAILS "詳細資訊：%1"
