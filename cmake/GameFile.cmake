@@ -34,6 +34,7 @@ set(game_spdx_ids
 set(game_device_names "^(con|prn|aux|nul|com[0-9]|lpt[0-9]|conin\\$|conout\\$)(\\..*)?$")
 
 function(_game_fail path rule)
+  string(CONCAT rule "${rule}" ${ARGN})
   message(FATAL_ERROR "${GAME_FILE_READING}: \"${path}\": ${rule}")
 endfunction()
 
@@ -225,9 +226,9 @@ function(read_game_file file tools)
   _game_set(GAME_PACKAGE "${package}")
 
   _game_get(launcher launcher STRING launcher)
-  if(NOT launcher MATCHES "^[A-Za-z0-9_][A-Za-z0-9 _.+-]*$" OR launcher MATCHES "\\.[eE][xX][eE]$")
-    _game_fail(launcher "must be a file name of letters, digits, blanks and _ . + - (the "
-      "Windows launcher gets .exe added; leave it out); it is \"${launcher}\"")
+  if(NOT launcher MATCHES "^[A-Za-z0-9_][A-Za-z0-9_.+-]*$" OR launcher MATCHES "\\.[eE][xX][eE]$")
+    _game_fail(launcher "must be a file name of letters, digits and _ . + - (the Windows "
+      "launcher gets .exe added; leave it out); it is \"${launcher}\"")
   endif()
   _game_file_name(launcher "${launcher}" "the launcher's name")
   _game_check(launcher "${launcher}" 64)

@@ -12,6 +12,7 @@
 //                                 enough to be what was meant
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -72,8 +73,9 @@ size_t Distance(std::string_view a, std::string_view b) {
 }
 
 int Nearest(std::string_view word, char** names, int count) {
-  // Close enough: a third of the word may be wrong, at least one letter.
-  size_t best = std::max<size_t>(1, word.size() / 3) + 1;
+  // Close enough: a third of the word may be wrong, at least two letters
+  // (two swapped, as in "MTI").
+  size_t best = std::max<size_t>(2, word.size() / 3) + 1;
   const char* found = nullptr;
   for (int i = 0; i < count; ++i) {
     size_t distance = Distance(word, names[i]);

@@ -28,6 +28,7 @@
 
 import argparse
 import hashlib
+import json
 import os
 import re
 import shutil
@@ -40,8 +41,9 @@ import unittest
 import zipfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from harness.launcher import (EXPECTED, kernel_runs_32_bit_programs, naming_the_log,
-                              project_version, read_translation, start_failure)
+from harness.launcher import (EXPECTED, DialogStandIn, kernel_runs_32_bit_programs,
+                              naming_the_log, project_version, read_translation,
+                              start_failure)
 from harness.resources import version_block, wrestool
 from harness.wine import WineSession, as_traced
 
@@ -49,7 +51,8 @@ HOST = None
 WINDOWS = None
 WORK = os.path.join(ROOT, 'build', 'build-checks')
 # What a build reads: the sources and the build description, nothing else.
-SOURCES = ['CMakeLists.txt', 'CMakePresets.json', 'cmake', 'res', 'scripts', 'src']
+SOURCES = ['CMakeLists.txt', 'CMakePresets.json', 'cmake', 'examples', 'res', 'scripts', 'src',
+           'tools']
 
 
 def linux_table(program):
@@ -229,22 +232,27 @@ class IncrementalBuildTest(unittest.TestCase):
             with self.subTest(os.path.basename(exe)):
                 manifest = wrestool(exe, '--type=24', '--name=1').decode()
                 self.assertIn('<!-- changed -->', manifest)
+        # The launcher's own version is the file's; the game file's, the
+        # product's.
         edit(os.path.join(source, 'CMakeLists.txt'), r'(project\(\w+ VERSION )[\d.]+',
              r'\g<1>2.3.4.5')
+        edit(os.path.join(source, 'examples', 'quorvane', 'game.json'),
+             r'"version": "[^"]*"', '"version": "7.8.9-rc.1"')
         rebuild(source, 'windows-x64')
         for exe in launchers:
             with self.subTest(os.path.basename(exe)):
-                self.assertEqual(version_block(exe), ([2, 3, 4, 5], [2, 3, 4, 5]))
+                self.assertEqual(version_block(exe), ([2, 3, 4, 5], [7, 8, 9, 2]))
                 strings = wrestool(exe, '--type=16').decode('utf-16-le', 'replace')
-                for key in ('FileVersion', 'ProductVersion'):
-                    self.assertRegex(strings, key + r'\x00+2\.3\.4\.5\x00')
+                self.assertRegex(strings, r'FileVersion\x00+2\.3\.4\.5\x00')
+                self.assertRegex(strings, r'ProductVersion\x00+7\.8\.9\.2-rc\.1\x00')
                 manifest = wrestool(exe, '--type=24', '--name=1').decode()
-                self.assertIn('name="Quorvane.Launcher" version="2.3.4.5"', manifest)
+                self.assertIn('name="com.quorvane.Quorvane" version="2.3.4.5"', manifest)
 
     def test_a_changed_text_rebuilds_only_what_compiles_the_texts(self):
         source = copy_sources(os.path.join(WORK, 'incremental-release'))
         build(source, 'release')
-        edit(os.path.join(source, 'res', 'LauncherTexts.h'), r'"Quorvane"', '"Quorvane!"')
+        edit(os.path.join(source, 'examples', 'quorvane', 'game.json'), r'"name": "Quorvane"',
+             '"name": "Quorvane!"')
         output = rebuild(source, 'release')
         compiled = re.findall(r'Building CXX object (\S+)', output)
         self.assertEqual([path for path in compiled if 'OwnModule' not in path], [], output)
@@ -302,10 +310,10 @@ class IconTest(unittest.TestCase):
                                  digest(os.path.join(ROOT, 'res', name)))
 
 
-def make_signing_certificate(folder):
+def make_signing_certificate(folder, studio='Quorvane Studio'):
     """A throwaway certificate authority and a code-signing certificate that
-    it issued, as a PKCS#12 file with a password file. Returns (p12,
-    password file, CA certificate)."""
+    it issued to `studio`, as a PKCS#12 file with a password file. Returns
+    (p12, password file, CA certificate)."""
     def openssl(*args):
         subprocess.run(['openssl', *args], cwd=folder, check=True, capture_output=True)
     with open(os.path.join(folder, 'password'), 'w') as f:
@@ -314,11 +322,11 @@ def make_signing_certificate(folder):
         f.write('basicConstraints=CA:FALSE\nkeyUsage=critical,digitalSignature\n'
                 'extendedKeyUsage=codeSigning\n')
     openssl('req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-keyout', 'ca.key', '-out', 'ca.crt',
-            '-days', '30', '-subj', '/CN=Quorvane Test CA',
+            '-days', '30', '-subj', '/CN=%s Test CA' % studio,
             '-addext', 'basicConstraints=critical,CA:TRUE',
             '-addext', 'keyUsage=critical,keyCertSign,cRLSign')
     openssl('req', '-newkey', 'rsa:2048', '-nodes', '-keyout', 'signing.key', '-out', 'signing.csr',
-            '-subj', '/CN=Quorvane Studio')
+            '-subj', '/CN=' + studio)
     openssl('x509', '-req', '-in', 'signing.csr', '-CA', 'ca.crt', '-CAkey', 'ca.key',
             '-set_serial', '7', '-days', '30', '-extfile', 'signing.ext', '-out', 'signing.crt')
     openssl('pkcs12', '-export', '-out', 'signing.p12', '-inkey', 'signing.key', '-in',
@@ -404,8 +412,11 @@ class PackageTest(unittest.TestCase):
                        '-DQUORVANE_SIGN_PASSWORD_FILE=' + cls.password]
         cls.source = copy_sources(os.path.join(work, 'Studio S\u00e4pp', 'quorvane'))
         cls.first = package(cls.source, cls.epoch, *definitions)
-        cls.second = package(copy_sources(os.path.join(work, '\u5225\u306e\u5834\u6240', 'q 2')),
-                             cls.epoch, *definitions)
+        # The second copy is given the example game file that the first
+        # takes when none is given.
+        second = copy_sources(os.path.join(work, '\u5225\u306e\u5834\u6240', 'q 2'))
+        cls.second = package(second, cls.epoch, *definitions, '--game',
+                             os.path.join(second, 'examples', 'quorvane', 'game.json'))
         cls.version = project_version(HOST)
         cls.deb = cls.first['quorvane_%s_amd64.deb' % cls.version]
         cls.zip = cls.first['quorvane-%s-windows-x64.zip' % cls.version]
@@ -656,7 +667,7 @@ class PackageTest(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
         exported = os.path.join(session.root, 'entry.reg')
-        key = 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quorvane'
+        key = 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\com.quorvane.Quorvane'
         wine('reg', 'export', key, session.windows_path(exported), '/y')
         with open(exported, encoding='utf-16') as f:
             values = dict(re.findall(r'^"(\w+)"="(.*)"\r?$', f.read(), re.M))
@@ -775,6 +786,376 @@ class PackageTest(unittest.TestCase):
         self.addCleanup(shutil.rmtree, root, True)
         subprocess.run(['dpkg-deb', '-x', self.deb, root], check=True)
         return root
+
+
+ETOILE = '\u00c9toile Tactics \u661f'
+ETOILE_WINDOWS_COMMAND = '".\\Binaries\\Win64\\Etoile Tactics" -windowed'
+
+
+def unpack_everything(packages, into):
+    """Unpacks each package as a player's system does, the installer with
+    7-Zip; returns the folder of each, by file name."""
+    folders = {}
+    for name, path in packages.items():
+        folder = os.path.join(into, name)
+        os.makedirs(folder)
+        if name.endswith('.tar.gz'):
+            with tarfile.open(path) as t:
+                t.extractall(folder)
+        elif name.endswith('.deb'):
+            subprocess.run(['dpkg-deb', '-R', path, folder], check=True)
+        elif name.endswith('.zip'):
+            with zipfile.ZipFile(path) as z:
+                z.extractall(folder)
+        else:
+            subprocess.run(['7z', 'x', '-o' + folder, path], check=True,
+                           stdout=subprocess.DEVNULL)
+        folders[name] = folder
+    return folders
+
+
+class StudioGameTest(unittest.TestCase):
+    """Another studio's game, from its own game file (examples/etoile): a
+    name beyond ASCII, a command for each system (the Windows one a quoted
+    path with a blank), an icon of its own, a pre-release version, and
+    signing with the password in the environment. scripts/package.sh as the
+    studio runs it, with --game."""
+
+    @classmethod
+    def setUpClass(cls):
+        work = os.path.join(WORK, 'studio')
+        shutil.rmtree(work, ignore_errors=True)
+        game = os.path.join(work, 'starfall')
+        os.makedirs(game)
+        for name in ('game.json', 'etoile.png'):
+            shutil.copy(os.path.join(ROOT, 'examples', 'etoile', name), game)
+        cls.p12, password, cls.ca = make_signing_certificate(game, studio='Etoile Studio')
+        with open(os.path.join(game, 'game.json'), encoding='utf-8') as f:
+            text = f.read()
+        text = text.replace('"folders"', '"signing": { "pkcs12": "signing.p12", '
+                            '"passwordVariable": "ETOILE_SIGNING_PASSWORD" },\n  "folders"')
+        with open(os.path.join(game, 'game.json'), 'w', encoding='utf-8') as f:
+            f.write(text)
+        cls.windows_program = os.path.join(game, 'windows', 'Binaries', 'Win64',
+                                           'Etoile Tactics.exe')
+        cls.linux_program = os.path.join(game, 'linux', 'bin', 'etoile-tactics')
+        os.makedirs(os.path.dirname(cls.windows_program))
+        os.makedirs(os.path.dirname(cls.linux_program))
+        shutil.copy(os.path.join(WINDOWS, 'tests', 'StandInGame.exe'), cls.windows_program)
+        subprocess.run(['strip', '-o', cls.linux_program,
+                        os.path.join(HOST, 'tests', 'StandInGame')], check=True)
+        cls.source = copy_sources(os.path.join(work, 'launcher'))
+        with open(password) as f:
+            env = dict(os.environ, SOURCE_DATE_EPOCH=str(int(time.time())),
+                       ETOILE_SIGNING_PASSWORD=f.read().strip())
+        result = subprocess.run(['bash', 'scripts/package.sh', '--game',
+                                 os.path.join(game, 'game.json')], cwd=cls.source, env=env,
+                                capture_output=True, text=True)
+        if result.returncode != 0:
+            raise AssertionError(result.stdout + result.stderr)
+        cls.output = result.stdout
+        folder = os.path.join(cls.source, 'build', 'packages')
+        cls.packages = {name: os.path.join(folder, name) for name in os.listdir(folder)
+                        if not name.endswith('.sha256')}
+        cls.unpacked = unpack_everything(cls.packages, os.path.join(work, 'unpacked'))
+
+    def package(self, suffix):
+        return self.unpacked[next(n for n in self.packages if n.endswith(suffix))]
+
+    def test_every_package_is_named_versioned_and_signed_as_the_game_file_says(self):
+        self.assertEqual(sorted(self.packages), [
+            'etoile-tactics-2.1.0-beta.2-linux-x86_64.tar.gz',
+            'etoile-tactics-2.1.0-beta.2-windows-x64.exe',
+            'etoile-tactics-2.1.0-beta.2-windows-x64.zip',
+            'etoile-tactics_2.1.0~beta.2_amd64.deb'])
+        control = read(os.path.join(self.package('.deb'), 'DEBIAN', 'control')).decode()
+        for line in ('Package: etoile-tactics', 'Version: 2.1.0~beta.2',
+                     'Maintainer: \u00c9toile Studio <support@etoile.example>',
+                     'Homepage: https://etoile.example/',
+                     'Description: Turn-based tactics among the stars',
+                     ' Lead a fleet across a hundred systems.\n .\n Every battle'):
+            self.assertIn(line, control)
+        # The summary names each package's signature, or says it has none.
+        for name in self.packages:
+            line = next(l for l in self.output.splitlines() if l.startswith(name + ' '))
+            self.assertIn(digest(self.packages[name]), line)
+            if name.endswith(('.zip', '.exe')):
+                self.assertIn('signed by CN=Etoile Studio', line)
+            else:
+                self.assertIn('unsigned', line)
+        for exe in (os.path.join(self.package('.zip'), 'EtoileTactics.exe'), self.packages[
+                'etoile-tactics-2.1.0-beta.2-windows-x64.exe'],
+                os.path.join(self.package('windows-x64.exe'), 'Uninstall.exe')):
+            result = subprocess.run(['osslsigncode', 'verify', '-CAfile', self.ca, '-in', exe],
+                                    capture_output=True, text=True)
+            self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_no_file_of_any_package_says_quorvane(self):
+        """In no name and no content, compressed or not, whatever the case:
+        but for the studio's own game files, which the packages carry as
+        they are."""
+        game_files = {os.path.basename(self.windows_program), os.path.basename(self.linux_program)}
+        for name in self.packages:
+            self.assertNotIn('quorvane', name.lower())
+        seen = 0
+        for package, top in self.unpacked.items():
+            for folder, folders, files in os.walk(top):
+                for entry in folders + files:
+                    self.assertNotIn('quorvane', entry.lower(), os.path.join(folder, entry))
+                for entry in files:
+                    if entry in game_files:
+                        continue
+                    path = os.path.join(folder, entry)
+                    data = read(path)
+                    if entry.endswith('.gz'):
+                        data = subprocess.run(['gzip', '-dc', path], capture_output=True,
+                                              check=True).stdout
+                    self.assertNotIn(b'quorvane', data.lower(), path)
+                    seen += 1
+        self.assertGreater(seen, 20)
+
+    def test_the_menus_and_the_deb_pass_their_validators(self):
+        deb = self.package('.deb')
+        desktop = os.path.join(deb, 'usr/share/applications/com.etoile.EtoileTactics.desktop')
+        result = subprocess.run(['desktop-file-validate', desktop], capture_output=True, text=True)
+        self.assertEqual((result.returncode, result.stdout + result.stderr), (0, ''))
+        entry = read(desktop).decode()
+        for line in ('Name=' + ETOILE, 'Comment=Turn-based tactics among the stars',
+                     'Exec=/usr/lib/games/etoile-tactics/EtoileTactics',
+                     'Path=/usr/lib/games/etoile-tactics', 'Icon=com.etoile.EtoileTactics',
+                     'Categories=Game;StrategyGame;'):
+            self.assertIn(line + '\n', entry)
+        for top in (deb, self.package('.tar.gz')):
+            for metainfo in [os.path.join(d, n) for d, _, names in os.walk(top) for n in names
+                             if n.endswith('.metainfo.xml')]:
+                result = subprocess.run(['appstreamcli', 'validate', '--no-net', metainfo],
+                                        capture_output=True, text=True)
+                self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+                self.assertIn('<name>%s</name>' % ETOILE, read(metainfo).decode())
+        result = subprocess.run(['lintian', '--fail-on', 'error,warning',
+                                 self.packages['etoile-tactics_2.1.0~beta.2_amd64.deb']],
+                                capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        # The icons, drawn from the studio's PNG, at every size the menus use.
+        for size in (16, 24, 32, 48, 64, 128, 256):
+            icon = os.path.join(deb, 'usr/share/icons/hicolor/%dx%d/apps' % (size, size),
+                                'com.etoile.EtoileTactics.png')
+            self.assertEqual(read(icon)[16:24], size.to_bytes(4, 'big') * 2, icon)
+
+    def test_the_windows_launcher_holds_the_game_files_texts_version_and_icon(self):
+        exe = os.path.join(self.package('.zip'), 'EtoileTactics.exe')
+        self.assertEqual(windows_table(exe), {3: ETOILE_WINDOWS_COMMAND.encode(),
+                                              4: ETOILE.encode()})
+        launcher_version = [int(n) for n in project_version(HOST).split('.')]
+        self.assertEqual(version_block(exe), (launcher_version, [2, 1, 0, 0]))
+        strings = wrestool(exe, '--type=16').decode('utf-16-le')
+        for key, value in (('ProductName', ETOILE), ('CompanyName', '\u00c9toile Studio'),
+                           ('OriginalFilename', 'EtoileTactics.exe'),
+                           ('InternalName', 'EtoileTactics'), ('ProductVersion', '2.1.0-beta.2'),
+                           ('FileVersion', project_version(HOST)),
+                           ('LegalCopyright', 'Copyright (C) 2026 \u00c9toile Studio')):
+            self.assertRegex(strings, re.escape(key) + '\x00+' + re.escape(value) + '\x00')
+        manifest = wrestool(exe, '--type=24', '--name=1').decode()
+        self.assertIn('name="com.etoile.EtoileTactics"', manifest)
+        icon = os.path.join(tempfile.mkdtemp(prefix='etoile-icon-'), 'icon.ico')
+        self.addCleanup(shutil.rmtree, os.path.dirname(icon), True)
+        with open(icon, 'wb') as f:
+            f.write(wrestool(exe, '--type=14', raw=False))
+        listing = subprocess.run(['icotool', '-l', icon], capture_output=True,
+                                 check=True).stdout.decode()
+        self.assertEqual(sorted(int(w) for w in re.findall(r'--width=(\d+)', listing)),
+                         [16, 20, 24, 32, 40, 48, 64, 256])
+
+    def test_the_linux_launcher_starts_the_game_and_its_box_has_the_studios_title(self):
+        top = os.path.join(self.package('.tar.gz'),
+                           'etoile-tactics-2.1.0-beta.2-linux-x86_64')
+        launcher = os.path.join(top, 'EtoileTactics')
+        root = tempfile.mkdtemp(prefix='etoile-')
+        self.addCleanup(shutil.rmtree, root, True)
+        env = dict(os.environ, LANG='C.UTF-8', STAND_IN_RECORD=os.path.join(root, 'record'),
+                   XDG_STATE_HOME=root, DISPLAY=':99')
+        for name in ('LANGUAGE', 'LC_ALL', 'LC_MESSAGES', 'HOST_LC_ALL', 'WAYLAND_DISPLAY'):
+            env.pop(name, None)
+        self.assertEqual(subprocess.run([launcher], cwd=top, env=env, timeout=60).returncode, 0)
+        deadline = time.monotonic() + 60
+        while not os.path.exists(env['STAND_IN_RECORD']) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        fields = read(env['STAND_IN_RECORD']).split(b'\0')
+        self.assertEqual(fields[fields.index(b'arg') + 1], b'./bin/etoile-tactics')
+        # Without its game: one box, under the game's name, naming the game's
+        # command and its folder, as the player reads them.
+        os.rename(os.path.join(top, 'bin'), os.path.join(top, 'bin.away'))
+        self.addCleanup(os.rename, os.path.join(top, 'bin.away'), os.path.join(top, 'bin'))
+        dialog = DialogStandIn(root)
+        env['PATH'] = dialog.path()
+        self.assertEqual(subprocess.run([launcher], cwd=top, env=env, timeout=60).returncode, 0)
+        [(caption, text)] = dialog.boxes()
+        self.assertEqual(caption, ETOILE)
+        self.assertIn('"./bin/etoile-tactics"', text)
+        self.assertIn(top, text)
+        self.assertNotIn('quorvane', text.replace(top, '').replace(root, '').lower())
+
+    def test_the_windows_launcher_starts_the_game_and_its_box_has_the_studios_title(self):
+        session = WineSession(WINDOWS)
+        self.addCleanup(session.close)
+        top = self.package('.zip')
+        exe = os.path.join(top, 'EtoileTactics.exe')
+        record = os.path.join(session.root, 'record')
+        result = session.run(exe, top, env={'STAND_IN_RECORD': record})
+        self.assertEqual(result.code, 0)
+        deadline = time.monotonic() + 60
+        while not os.path.exists(record) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        fields = read(record).split(b'\0')
+        self.assertEqual(fields[fields.index(b'cmdline') + 1], ETOILE_WINDOWS_COMMAND.encode())
+        os.rename(os.path.join(top, 'Binaries'), os.path.join(top, 'Binaries.away'))
+        self.addCleanup(os.rename, os.path.join(top, 'Binaries.away'),
+                        os.path.join(top, 'Binaries'))
+        result = session.run(exe, top)
+        self.assertEqual((result.code, result.captions), (0, [ETOILE]))
+        text = result.texts[0].replace(session.windows_path(top), '')
+        self.assertIn('Etoile Tactics', text)
+        self.assertNotIn('quorvane', text.lower())
+
+
+class GameFileRefusedTest(unittest.TestCase):
+    """A game file, or an option, that breaks a rule stops scripts/package.sh
+    before it makes anything, with the file, the key and the rule; and the
+    script's own options."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.source = copy_sources(os.path.join(WORK, 'refused-game-files'))
+        cls.studio = os.path.join(WORK, 'refused-studio')
+        shutil.rmtree(cls.studio, ignore_errors=True)
+        os.makedirs(os.path.join(cls.studio, 'linux'))
+        os.makedirs(os.path.join(cls.studio, 'windows'))
+        shutil.copy(os.path.join(ROOT, 'examples', 'etoile', 'etoile.png'), cls.studio)
+        for size, name in (('256x200', 'wide.png'), ('128x128', 'small.png')):
+            subprocess.run(['convert', '-size', size, 'xc:#123456', os.path.join(cls.studio, name)],
+                           check=True)
+        with open(os.path.join(cls.studio, 'password'), 'w') as f:
+            f.write('x\n')
+        # The last good packages, which nothing refused may touch.
+        cls.packages = os.path.join(cls.source, 'build', 'packages')
+        os.makedirs(cls.packages)
+        with open(os.path.join(cls.packages, 'last-good.zip'), 'w') as f:
+            f.write('the last release\n')
+
+    def run_script(self, *args, game=None):
+        arguments = list(args)
+        if game is not None:
+            path = os.path.join(self.studio, 'game.json')
+            with open(path, 'w', encoding='utf-8') as f:
+                f.write(game)
+            arguments += ['--game', path]
+        result = subprocess.run(['bash', 'scripts/package.sh', *arguments], cwd=self.source,
+                                capture_output=True, text=True, timeout=600)
+        return result.returncode, re.sub(r'\s+', ' ', result.stdout + result.stderr)
+
+    def assert_nothing_made(self):
+        self.assertEqual(os.listdir(self.packages), ['last-good.zip'])
+        self.assertFalse(os.path.exists(os.path.join(self.source, 'build', 'packages.staging')))
+
+    def test_each_broken_rule_stops_with_its_message(self):
+        good = json.loads(read(os.path.join(ROOT, 'examples', 'etoile', 'game.json')))
+        cases = [
+            ('an unknown key', {'colour': 'blue'}, '"colour": is not a key of the game file'),
+            ('a misspelt key', {'pubisher': 'x'}, 'Did you mean "publisher"?'),
+            ('a misspelt key inside', {'command': {'linx': './x'}}, 'Did you mean "linux"?'),
+            ('a wrong type', {'version': 2}, '"version": must be a string, not a number'),
+            ('a package name with capitals', {'package': 'Etoile'}, "Debian's rule"),
+            ('a version with a leading zero', {'version': '1.02.0'}, 'major.minor.patch'),
+            ('a number above 65535', {'version': '1.65536.0'}, 'at most 65535'),
+            ('an id of two parts', {'id': 'com.etoile'}, 'at least three parts'),
+            ('a name too long', {'name': 'x' * 65}, 'must be 1 to 64 characters long'),
+            ('a name that turns text around', {'name': 'Etoile \u202e'},
+             'holds the control character U+202E'),
+            ('a launcher name with .exe', {'launcher': 'Etoile.exe'}, 'leave it out'),
+            ('a non-square icon', {'icon': 'wide.png'}, 'is 256 by 200'),
+            ('an icon too small', {'icon': 'small.png'}, 'at least 256 pixels'),
+            ('an icon that is not there', {'icon': 'none.png'}, 'does not exist'),
+            ('a missing folder', {'folders': {'linux': 'nowhere', 'windows': 'windows'}},
+             'which is not a folder'),
+            ('no command at all', {'command': {}}, 'must give the command for'),
+            ('a missing required key', {'id': None}, '"id": is required and missing'),
+            ('half of the signing', {'signing': {'pkcs12': 'etoile.png'}}, 'is half given'),
+            ('a signing password that does not open it',
+             {'signing': {'pkcs12': 'etoile.png', 'passwordFile': 'password'}},
+             'does not open with the password given'),
+            ('an unknown licence', {'license': 'MTI'}, 'Did you mean "MIT"?'),
+            ('a homepage without https', {'homepage': 'http://etoile.example/'}, 'https://'),
+        ]
+        for what, change, message in cases:
+            with self.subTest(what):
+                game = dict(good, folders={'linux': 'linux', 'windows': 'windows'})
+                game.update(change)
+                game = {key: value for key, value in game.items() if value is not None}
+                code, output = self.run_script(game=json.dumps(game, ensure_ascii=False))
+                self.assertNotEqual(code, 0, output)
+                self.assertIn(message, output)
+                self.assertIn('game.json', output)
+                self.assert_nothing_made()
+        with self.subTest('not JSON'):
+            code, output = self.run_script(game='{"name": "x"')
+            self.assertNotEqual(code, 0, output)
+            self.assertIn('is not valid JSON', output)
+            self.assert_nothing_made()
+
+    def test_the_schema_for_editors_knows_what_the_build_knows(self):
+        with open(os.path.join(ROOT, 'res', 'game.schema.json')) as f:
+            schema = json.load(f)
+        with open(os.path.join(ROOT, 'cmake', 'GameFile.cmake')) as f:
+            rules = f.read()
+        keys = re.search(r'set\(game_keys\s+(.*?)\)', rules, re.S).group(1).split()
+        self.assertEqual(sorted(schema['properties']), sorted(k.strip('"') for k in keys))
+        self.assertEqual(sorted(schema['required']), sorted(
+            re.search(r'set\(game_required (.*?)\)', rules).group(1).split()))
+        try:
+            import jsonschema
+        except ImportError:
+            self.skipTest('no jsonschema module to check the examples against the schema')
+        for example in ('quorvane', 'etoile'):
+            with open(os.path.join(ROOT, 'examples', example, 'game.json')) as f:
+                jsonschema.validate(json.load(f), schema)
+
+    def test_a_misspelt_option_stops_with_the_one_meant(self):
+        code, output = self.run_script('-DQUORVANE_SIGN_PASSWORD=' + os.path.join(
+            self.studio, 'password'), '-DQUORVANE_LINUX_GAME_DIR=' + os.path.join(
+            self.studio, 'linux'))
+        self.assertNotEqual(code, 0, output)
+        self.assertIn('-DQUORVANE_SIGN_PASSWORD is not a setting of this project. Did you mean '
+                      '-DQUORVANE_SIGN_PASSWORD_FILE?', output)
+        self.assert_nothing_made()
+        code, output = self.run_script('--require-signing')
+        self.assertNotEqual(code, 0, output)
+        self.assertIn('Signing is required', output)
+        self.assert_nothing_made()
+
+    def test_help_unknown_options_and_the_dry_run_touch_nothing(self):
+        code, output = self.run_script('--help')
+        self.assertEqual(code, 0, output)
+        self.assertIn('Usage: bash scripts/package.sh', output)
+        code, output = self.run_script('--signed')
+        self.assertEqual(code, 2, output)
+        self.assertIn('unknown option "--signed"', output)
+        game = read(os.path.join(ROOT, 'examples', 'etoile', 'game.json')).decode()
+        game = game.replace('"folders": { "windows": "windows", "linux": "linux" }',
+                            '"folders": { "windows": "windows", "linux": "linux" }, '
+                            '"build": 7')
+        before = sorted(os.listdir(os.path.join(self.source, 'build')))
+        code, output = self.run_script('--dry-run', game=game)
+        self.assertEqual(code, 0, output)
+        for text in ('etoile-tactics-2.1.0.7-beta.2-windows-x64.zip',
+                     'etoile-tactics_2.1.0.7~beta.2_amd64.deb',
+                     'id 3 (the game command): ' + ETOILE_WINDOWS_COMMAND,
+                     'id 3 (the game command): ./bin/etoile-tactics',
+                     'id 4 (the box\'s title): ' + ETOILE,
+                     'the game from ' + os.path.join(self.studio, 'linux'), 'unsigned'):
+            self.assertIn(text, output)
+        self.assert_nothing_made()
+        self.assertEqual(sorted(os.listdir(os.path.join(self.source, 'build'))),
+                         sorted(set(before) | {'package-logs', 'tools'}))
 
 
 def launch(desktop, record, env=None):

@@ -1,0 +1,131 @@
+"""A studio's preview of its boxes (scripts/pictures.sh --game): the
+launchers built from the studio's game file show the main boxes, the game
+missing and the game stopped as it started, with the studio's title and
+command, from the real zenity on Linux and under Wine, in each language the
+studio names. Writes build/pictures/<language>-<system>-<box>.png.
+
+    preview.py GAME_FILE LANGUAGES LINUX_BUILD WINDOWS_BUILD"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from harness.display import Xvfb, real_tool_alone, screenshot, take_box
+from harness.wine import WineSession
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+OUT = os.path.join(ROOT, 'build', 'pictures')
+# Locales by the names the studio gives.
+LOCALES = {'en': 'en_US.UTF-8', 'de': 'de_DE.UTF-8', 'es': 'es_ES.UTF-8', 'fr': 'fr_FR.UTF-8',
+           'ja': 'ja_JP.UTF-8', 'ko': 'ko_KR.UTF-8', 'pl': 'pl_PL.UTF-8', 'pt_BR': 'pt_BR.UTF-8',
+           'ru': 'ru_RU.UTF-8', 'tr': 'tr_TR.UTF-8', 'zh_CN': 'zh_CN.UTF-8', 'zh_TW': 'zh_TW.UTF-8'}
+# A game that ends as soon as it starts: it crashes.
+CRASH = 'int main(void) { volatile int *nothing = 0; return *nothing; }\n'
+
+
+def program(command):
+    """The program that `command` starts, by the launcher's own rule."""
+    tool = os.path.join(ROOT, 'build', 'tools', 'GameText')
+    found = subprocess.run([tool, 'program', command], capture_output=True, text=True,
+                           check=True).stdout.rstrip('\n')
+    return found.replace('\\', '/')
+
+
+def place_crashing_game(folder, relative, compiler, work):
+    source = os.path.join(work, 'crash.c')
+    with open(source, 'w') as f:
+        f.write(CRASH)
+    target = os.path.normpath(os.path.join(folder, relative))
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    subprocess.run([compiler, '-O0', '-o', target, source], check=True)
+    return target
+
+
+def linux_boxes(game, languages, build, work):
+    command = game['command'].get('linux')
+    if not command:
+        return
+    folder = os.path.join(work, 'linux', game['package'])
+    os.makedirs(folder)
+    launcher = os.path.join(folder, game['launcher'])
+    shutil.copy(os.path.join(build, game['launcher']), launcher)
+    display = Xvfb()
+    tools = tempfile.mkdtemp(prefix='preview-tool-')
+    try:
+        for box in ('missing', 'crashed'):
+            if box == 'crashed':
+                place_crashing_game(folder, program(command), 'gcc', work)
+            for language in languages:
+                env = dict(os.environ, DISPLAY=display.display, LANG=LOCALES[language],
+                           PATH=real_tool_alone('zenity', tools),
+                           XDG_STATE_HOME=os.path.join(work, 'state'))
+                for name in ('WAYLAND_DISPLAY', 'LANGUAGE', 'LC_ALL', 'LC_MESSAGES'):
+                    env.pop(name, None)
+                picture = os.path.join(OUT, '%s-linux-%s.png' % (language, box))
+                process = subprocess.Popen([launcher], cwd=folder, env=env,
+                                           stderr=subprocess.DEVNULL)
+                # The watcher tells of a crash once the launcher has gone.
+                if take_box(display.display, game['name'], None if box == 'crashed' else process,
+                            picture) is None:
+                    raise RuntimeError('no %s box in %s on Linux' % (box, language))
+                process.wait(timeout=60)
+                print('wrote', os.path.relpath(picture, ROOT))
+    finally:
+        display.stop()
+        shutil.rmtree(tools)
+
+
+def windows_boxes(game, languages, build, work):
+    command = game['command'].get('windows')
+    if not command:
+        return
+    folder = os.path.join(work, 'windows', game['package'])
+    os.makedirs(folder)
+    exe = os.path.join(folder, game['launcher'] + '.exe')
+    shutil.copy(os.path.join(build, game['launcher'] + '.exe'), exe)
+    session = WineSession(build)
+    try:
+        for box in ('missing', 'crashed'):
+            if box == 'crashed':
+                relative = program(command)
+                if '.' not in os.path.basename(relative):
+                    relative += '.exe'
+                place_crashing_game(folder, relative, 'x86_64-w64-mingw32-gcc', work)
+            for language in languages:
+                picture = os.path.join(OUT, '%s-windows-%s.png' % (language, box))
+                mark = 'PREVIEW=%s-%s' % (language, box)
+                result = session.run(exe, folder, env={'LANG': LOCALES[language],
+                                                       'LC_ALL': LOCALES[language],
+                                                       'PREVIEW': mark[8:]},
+                                     until_gone=mark, on_box=lambda window, p=picture: screenshot(
+                                         session.env['DISPLAY'], window, p))
+                if not result.captions:
+                    raise RuntimeError('no %s box in %s under Wine' % (box, language))
+                print('wrote', os.path.relpath(picture, ROOT))
+    finally:
+        session.close()
+
+
+def main():
+    game_file, languages, linux_build, windows_build = sys.argv[1:5]
+    with open(game_file, encoding='utf-8') as f:
+        game = json.load(f)
+    languages = [l for l in languages.split(',') if l]
+    unknown = [l for l in languages if l not in LOCALES]
+    if unknown:
+        sys.exit('preview: no such language: %s (the languages: %s)'
+                 % (', '.join(unknown), ', '.join(sorted(LOCALES))))
+    os.makedirs(OUT, exist_ok=True)
+    work = tempfile.mkdtemp(prefix='preview-')
+    try:
+        linux_boxes(game, languages, linux_build, work)
+        windows_boxes(game, languages, windows_build, work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    main()
