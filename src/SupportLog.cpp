@@ -2,23 +2,40 @@
 
 #include <cctype>
 
+#include "BidiControls.h"
 #include "HexNumber.h"
 #include "LauncherVersion.h"
 #include "platform/Platform.h"
 
 namespace {
 
-// `text` on one line: each control character written out.
+// `text` on one line: each control character written out, C0, DEL and C1,
+// and the line and paragraph separators (U+2028, U+2029), where a reader
+// that splits lines the Unicode way would see a new field; and the
+// bidirectional controls, as the box shows them.
 std::string OneLine(const std::string& text) {
   std::string line;
-  for (char c : text) {
-    unsigned char byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F)
-      line += "<U+" + HexNumber(byte, 4) + ">";
-    else
-      line += c;
+  for (size_t i = 0; i < text.size(); ++i) {
+    auto byte = [&](size_t at) -> unsigned {
+      return at < text.size() ? static_cast<unsigned char>(text[at]) : 0;
+    };
+    unsigned c = byte(i);
+    size_t length = 1;
+    if (c == 0xC2 && byte(i + 1) >= 0x80 && byte(i + 1) <= 0x9F) {
+      c = byte(i + 1);
+      length = 2;
+    } else if (c == 0xE2 && byte(i + 1) == 0x80 && (byte(i + 2) == 0xA8 || byte(i + 2) == 0xA9)) {
+      c = 0x2000 | (byte(i + 2) & 0x3F);
+      length = 3;
+    }
+    if (c < 0x20 || c == 0x7F || length > 1) {
+      line += "<U+" + HexNumber(c, 4) + ">";
+      i += length - 1;
+    } else {
+      line += text[i];
+    }
   }
-  return line;
+  return WithVisibleBidiControls(line);
 }
 
 // `text` cut to `most` bytes at a character's start, with "…" where it was

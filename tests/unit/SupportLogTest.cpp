@@ -25,7 +25,14 @@ TEST(SupportLogTest, TheFolderIsTheTitleMadeSafeAsAFileName) {
       {"nul.txt", "_nul.txt"},
       {"Com1", "_Com1"},
       {"COM0", "COM0"},
+      {"LPT9", "_LPT9"},
+      {"COM10", "COM10"},
       {"CONSOLE", "CONSOLE"},
+      // What Windows takes for the device: the part before the first dot,
+      // blanks at its end left out.
+      {"Con .Net", "_Con .Net"},
+      {"Aux.", "_Aux"},
+      {"Con_Net", "Con_Net"},
       {std::string(100, 'a'), std::string(64, 'a')},
       // 40 two-byte letters: cut between letters, at 32 of them.
       {[] {
@@ -79,6 +86,85 @@ TEST(SupportLogTest, AnEntryHoldsEveryFieldOnItsOwnLine) {
   EXPECT_LT(text.size(), SupportLog::kLongestSystemWords + 1024);
   EXPECT_NE(text.find(std::string(SupportLog::kLongestSystemWords, 'x') + "\xe2\x80\xa6\n\n"),
             std::string::npos);
+}
+
+// The first line's time, in UTC, across the edges of months and years:
+// February, and 29 February in a leap year, in the year they belong to.
+TEST(SupportLogTest, TheTimeIsTheCalendarsInUtc) {
+  struct Case {
+    time_t now;
+    const char* time;
+  } cases[] = {
+      {0, "1970-01-01T00:00:00Z"},          {1706745599, "2024-01-31T23:59:59Z"},
+      {1675209600, "2023-02-01T00:00:00Z"}, {1709251199, "2024-02-29T23:59:59Z"},
+      {1709251200, "2024-03-01T00:00:00Z"}, {951825600, "2000-02-29T12:00:00Z"},
+      {4107542399, "2100-02-28T23:59:59Z"}, {4107542400, "2100-03-01T00:00:00Z"},
+      {1798761599, "2026-12-31T23:59:59Z"},
+  };
+  for (const Case& c : cases) {
+    std::string text = SupportLog::EntryText(LogEntry(), c.now, "");
+    EXPECT_EQ(text.substr(0, text.find(' ')), c.time) << c.now;
+  }
+}
+
+// Whatever a folder's name holds, each field stays one line, for any reader:
+// C0, DEL and C1 controls and the Unicode line separators, which a reader
+// that splits lines the Unicode way breaks at, are written out, and so are
+// the bidirectional controls, which would show the rest backwards.
+TEST(SupportLogTest, EveryControlInAFieldIsWrittenOut) {
+  struct Case {
+    std::string folder;
+    std::string written;
+  } cases[] = {
+      {"/g/a\x7f", "/g/a<U+007F>"},
+      {"/g/\x7f"
+       "b\x1f",
+       "/g/<U+007F>b<U+001F>"},
+      {"/g/\xc2\x85"
+       "Command: forged",
+       "/g/<U+0085>Command: forged"},
+      {"/g/\xc2\x80\xc2\x9f\xc2\xa0", "/g/<U+0080><U+009F>\xc2\xa0"},
+      {"/g/\xe2\x80\xa8x\xe2\x80\xa9", "/g/<U+2028>x<U+2029>"},
+      {"/g/\xe2\x80\xaegnp.exe", "/g/<U+202E>gnp.exe"},
+      {"/g/\xe2\x81\xa6x\xe2\x81\xa9\xe2\x80\x8f", "/g/<U+2066>x<U+2069><U+200F>"},
+      // Letters of two and three bytes, and a cut character, stay as they are.
+      {"/g/\xc3\xa9\xe6\x97\xa5\xe2\x80", "/g/\xc3\xa9\xe6\x97\xa5\xe2\x80"},
+  };
+  for (const Case& c : cases) {
+    LogEntry entry;
+    entry.folder = c.folder;
+    entry.command = c.folder;
+    entry.system_words = c.folder;
+    std::string text = SupportLog::EntryText(entry, 0, c.folder);
+    EXPECT_NE(text.find("System: " + c.written + "\nFolder: " + c.written +
+                        "\nCommand: " + c.written + "\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("The system's words:\n  " + c.written + "\n\n"), std::string::npos) << text;
+  }
+}
+
+// The system's words are kept up to their bound whole, and cut with "…" past
+// it, never inside a character.
+TEST(SupportLogTest, TheSystemsWordsAreCutAtTheirBound) {
+  const size_t most = SupportLog::kLongestSystemWords;
+  struct Case {
+    std::string words;
+    std::string kept;
+  } cases[] = {
+      {std::string(most, 'x'), std::string(most, 'x')},
+      {std::string(most + 1, 'x'), std::string(most, 'x') + "\xe2\x80\xa6"},
+      {std::string(most - 1, 'x') + "\xc3\xa9", std::string(most - 1, 'x') + "\xe2\x80\xa6"},
+      {std::string(most - 2, 'x') + "\xc3\xa9", std::string(most - 2, 'x') + "\xc3\xa9"},
+  };
+  for (const Case& c : cases) {
+    LogEntry entry;
+    entry.system_words = c.words;
+    std::string text = SupportLog::EntryText(entry, 0, "");
+    EXPECT_EQ(text.substr(text.find("The system's words:\n  ")),
+              "The system's words:\n  " + c.kept + "\n\n")
+        << c.words.size();
+  }
 }
 
 // Written where the title says, with the system's name, bounded; what comes
