@@ -192,9 +192,19 @@ BOOL IsSameFile(LPCSTR first, LPCSTR second);
 // ~/.local/state/<name>, the name's ASCII letters in lower case, as Linux
 // names its folders. The entry goes in one append, and never through a
 // symbolic link; a log that it would take past `limit` bytes is first
-// renamed "launcher.log.1", in place of the one before. Returns the log's
+// renamed "launcher.log.1", in place of the one before; where that move
+// cannot be made, the entry goes in past the bound, which is kept again as
+// soon as it can be. Launchers that fail at once take turns at the log, each
+// waiting at most kLogTurnMilliseconds for its turn and then appending
+// without one, so that a turn held for ever never keeps the box from coming.
+// Only whole entries stay: a write cut short (a full disk, a limit on file
+// sizes) is taken back, and it never ends the process. Returns the log's
 // path as the system writes it; "" when nothing was written.
 std::string AppendToLog(const std::string& name, const std::string& entry, uint64_t limit);
+
+// The longest that AppendToLog waits for its turn at the log, in
+// milliseconds.
+constexpr DWORD kLogTurnMilliseconds = 5000;
 
 // The system, in a line for support: Windows' version, or Wine's under
 // Wine; on Linux the kernel and the distribution's name.

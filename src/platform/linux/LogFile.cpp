@@ -2,10 +2,14 @@
 // player's state folder (the XDG base directories), and the kernel and the
 // distribution that it names.
 
+#include "platform/linux/LogFile.h"
+
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -51,6 +55,61 @@ bool IsStillAt(int fd, const std::string& path) {
          open_file.st_dev == named.st_dev && open_file.st_ino == named.st_ino;
 }
 
+timespec Now() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now;
+}
+
+long long NanosecondsUntil(const timespec& deadline) {
+  timespec now = Now();
+  return (deadline.tv_sec - now.tv_sec) * 1000000000LL + (deadline.tv_nsec - now.tv_nsec);
+}
+
+// Locks `fd` for this launcher's turn, tried without blocking until
+// `deadline`: whatever holds the lock (a launcher stopped inside its append
+// by Ctrl-Z, a tool that locks the file, a lost lock on NFS) could hold it
+// for ever, and the box waits for the log. Whether it is this launcher's
+// turn. A file system that has no such locks has no turns to wait for.
+bool TakeTurn(int fd, const timespec& deadline) {
+  long long pause = 1000000;  // 1 ms, doubled up to 64 ms
+  while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) return true;
+    if (errno != EWOULDBLOCK && errno != EINTR) return false;
+    long long left = NanosecondsUntil(deadline);
+    if (left <= 0) return false;
+    timespec wait = {0, static_cast<long>(pause < left ? pause : left)};
+    nanosleep(&wait, nullptr);
+    if (pause < 64000000) pause *= 2;
+  }
+  return true;
+}
+
+// Appends `entry` to `fd`, which held `size` bytes, in one write, so that an
+// entry is whole whatever else appends; whether it was. A write cut short (a
+// disk that fills, a limit on file sizes) is taken back, where the file
+// holds nothing but what it held and this part: no half entry stays for the
+// next to be glued to. A limit on file sizes (ulimit -f) would also send
+// SIGXFSZ, which ends a process: it is ignored meanwhile, so the write fails
+// with EFBIG instead, and put back as it was.
+bool AppendWhole(int fd, const std::string& entry, off_t size) {
+  struct sigaction ignore = {}, before;
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  bool ignoring = sigaction(SIGXFSZ, &ignore, &before) == 0;
+  ssize_t written;
+  do {
+    written = write(fd, entry.data(), entry.size());
+  } while (written < 0 && errno == EINTR);
+  if (ignoring) sigaction(SIGXFSZ, &before, nullptr);
+  if (written == static_cast<ssize_t>(entry.size())) return true;
+  struct stat status;
+  if (written > 0 && fstat(fd, &status) == 0 && status.st_size == size + written)
+    while (ftruncate(fd, size) != 0 && errno == EINTR) {
+    }
+  return false;
+}
+
 // The value of `key` in an os-release file's text, its quotes taken off.
 std::string OsReleaseValue(const std::string& text, const std::string& key) {
   size_t at = 0;
@@ -75,6 +134,45 @@ std::string OsReleaseValue(const std::string& text, const std::string& key) {
 
 }  // namespace
 
+bool AppendToLogFile(const std::string& path, const std::string& entry, uint64_t limit,
+                     int turn_milliseconds) {
+  timespec deadline = Now();
+  deadline.tv_sec += turn_milliseconds / 1000;
+  deadline.tv_nsec += (turn_milliseconds % 1000) * 1000000L;
+  if (deadline.tv_nsec >= 1000000000L) {
+    deadline.tv_nsec -= 1000000000L;
+    ++deadline.tv_sec;
+  }
+  // Launchers that fail at once take turns, by a lock on the log: each
+  // checks, in its turn, that the file is still the log and has room, and
+  // moves a full one aside before it writes. A few turns at most: each one
+  // that comes back has found a log moved aside by another.
+  for (int turn = 0; turn < 4; ++turn) {
+    int fd = OpenToAppend(path);
+    if (fd < 0) return false;
+    bool in_turn = TakeTurn(fd, deadline);
+    struct stat status;
+    if (!IsStillAt(fd, path) || fstat(fd, &status) != 0) {
+      close(fd);
+      continue;
+    }
+    // Without its turn a launcher moves nothing aside, which could be the
+    // fresh log of one that has it. A move that cannot be made (a folder
+    // named "launcher.log.1") leaves the entry to go in past the bound: the
+    // next entry tries the move again.
+    if (in_turn && status.st_size > 0 &&
+        static_cast<uint64_t>(status.st_size) + entry.size() > limit &&
+        rename(path.c_str(), (path + ".1").c_str()) == 0) {
+      close(fd);
+      continue;
+    }
+    bool whole = AppendWhole(fd, entry, status.st_size);
+    close(fd);
+    return whole;
+  }
+  return false;
+}
+
 std::string AppendToLog(const std::string& name, const std::string& entry, uint64_t limit) {
   // $XDG_STATE_HOME where it is an absolute path (a relative one is to be
   // ignored), else ~/.local/state.
@@ -93,39 +191,7 @@ std::string AppendToLog(const std::string& name, const std::string& entry, uint6
   std::string folder = state + "/" + folder_name;
   if (!MakeFolders(folder)) return "";
   std::string path = folder + "/launcher.log";
-
-  // Launchers that fail at once take turns, by a lock on the log: each
-  // checks, under the lock, that the file is still the log and has room,
-  // and moves a full one aside before it writes. A few turns at most: each
-  // one that comes back has found a log moved aside by another.
-  for (int turn = 0; turn < 4; ++turn) {
-    int fd = OpenToAppend(path);
-    if (fd < 0) return "";
-    int locked;
-    do {
-      locked = flock(fd, LOCK_EX);
-    } while (locked != 0 && errno == EINTR);
-    if (!IsStillAt(fd, path)) {
-      close(fd);
-      continue;
-    }
-    struct stat status;
-    if (fstat(fd, &status) == 0 && status.st_size > 0 &&
-        static_cast<uint64_t>(status.st_size) + entry.size() > limit) {
-      bool moved = rename(path.c_str(), (path + ".1").c_str()) == 0;
-      close(fd);
-      if (!moved) return "";
-      continue;
-    }
-    // One write, so that an entry is whole whatever else appends.
-    ssize_t written;
-    do {
-      written = write(fd, entry.data(), entry.size());
-    } while (written < 0 && errno == EINTR);
-    close(fd);
-    return written == static_cast<ssize_t>(entry.size()) ? path : "";
-  }
-  return "";
+  return AppendToLogFile(path, entry, limit, static_cast<int>(kLogTurnMilliseconds)) ? path : "";
 }
 
 std::string SystemDescription() {
