@@ -26,25 +26,52 @@ HANDLE OpenToAppend(const std::string& path) {
   return file;
 }
 
-// Appends `entry` to the log at `path`, once it is this launcher's turn:
-// first moving a log that it would take past `limit` bytes aside.
-std::string AppendInTurn(const std::string& path, const std::string& entry, uint64_t limit) {
+// Appends `entry` to `file`, which held `size` bytes, in one write to a
+// handle that may only append: an entry is whole, whatever else appends.
+// A write cut short (a disk that fills) is taken back where the file holds
+// nothing but what it held and this part, so that no half entry stays for
+// the next to be glued to. Whether the entry was written.
+bool AppendWhole(HANDLE file, const std::string& entry, uint64_t size) {
+  DWORD written = 0;
+  BOOL wrote = WriteFile(file, entry.data(), static_cast<DWORD>(entry.size()), &written, nullptr);
+  if (wrote && written == entry.size()) return true;
+  LARGE_INTEGER now;
+  if (written == 0 || !GetFileSizeEx(file, &now) ||
+      static_cast<uint64_t>(now.QuadPart) != size + written)
+    return false;
+  // Only a handle that may write anywhere can set the file's end.
+  HANDLE whole =
+      ReOpenFile(file, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0);
+  if (whole == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER end;
+  end.QuadPart = static_cast<LONGLONG>(size);
+  if (SetFilePointerEx(whole, end, nullptr, FILE_BEGIN)) SetEndOfFile(whole);
+  CloseHandle(whole);
+  return false;
+}
+
+// Appends `entry` to the log at `path`, in this launcher's turn where
+// `in_turn`: first moving a log that it would take past `limit` bytes
+// aside. Without its turn it moves nothing, which could be the fresh log of
+// one that has it. A move that cannot be made (a "launcher.log.1" held open
+// without delete sharing, or a folder of that name) leaves the entry to go
+// in past the bound: the next entry tries the move again.
+std::string AppendInTurn(const std::string& path, const std::string& entry, uint64_t limit,
+                         bool in_turn) {
   HANDLE file = OpenToAppend(path);
   if (file == INVALID_HANDLE_VALUE) return "";
   LARGE_INTEGER size;
-  if (GetFileSizeEx(file, &size) && size.QuadPart > 0 &&
-      static_cast<uint64_t>(size.QuadPart) + entry.size() > limit) {
+  if (!GetFileSizeEx(file, &size)) size.QuadPart = 0;
+  if (in_turn && size.QuadPart > 0 && static_cast<uint64_t>(size.QuadPart) + entry.size() > limit) {
     CloseHandle(file);
-    if (!MoveFileExA(path.c_str(), (path + ".1").c_str(), MOVEFILE_REPLACE_EXISTING)) return "";
+    MoveFileExA(path.c_str(), (path + ".1").c_str(), MOVEFILE_REPLACE_EXISTING);
     file = OpenToAppend(path);
     if (file == INVALID_HANDLE_VALUE) return "";
+    if (!GetFileSizeEx(file, &size)) size.QuadPart = 0;
   }
-  // One write to a handle that may only append: an entry is whole, whatever
-  // else appends.
-  DWORD written = 0;
-  BOOL wrote = WriteFile(file, entry.data(), static_cast<DWORD>(entry.size()), &written, nullptr);
+  bool whole = AppendWhole(file, entry, static_cast<uint64_t>(size.QuadPart));
   CloseHandle(file);
-  return wrote && written == entry.size() ? path : "";
+  return whole ? path : "";
 }
 
 }  // namespace
@@ -62,11 +89,13 @@ std::string AppendToLog(const std::string& name, const std::string& entry, uint6
   std::string path = folder + "\\launcher.log";
   // Launchers that fail at once take turns, by a mutex named for the log, so
   // that one moving a full log aside cannot move another's fresh one too.
-  // Without it (it cannot be made, or a turn takes too long) each still
-  // appends whole entries.
+  // Past the wait (another launcher stopped in its turn) the entry goes in
+  // without a turn, so that the box still comes; where no mutex can be made
+  // there are no turns to wait for.
   HANDLE turn = CreateMutexA(nullptr, FALSE, ("Local\\GameLauncherLog." + name).c_str());
-  bool taking_turns = turn != nullptr && WaitForSingleObject(turn, 5000) != WAIT_TIMEOUT;
-  std::string written = AppendInTurn(path, entry, limit);
+  bool taking_turns =
+      turn != nullptr && WaitForSingleObject(turn, kLogTurnMilliseconds) != WAIT_TIMEOUT;
+  std::string written = AppendInTurn(path, entry, limit, taking_turns || turn == nullptr);
   if (taking_turns) ReleaseMutex(turn);
   if (turn != nullptr) CloseHandle(turn);
   return written;
