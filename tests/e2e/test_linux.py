@@ -3,8 +3,10 @@ This process reaps every orphan (a subreaper), so that what the launcher
 started can be waited for, and its absence seen at once."""
 
 import argparse
+import fcntl
 import os
 import re
+import resource
 import shutil
 import subprocess
 import sys
@@ -265,6 +267,17 @@ class SupportLogTest(LauncherTestCase):
             with open(os.path.join(state, 'quorvane'), 'w'):
                 pass
 
+        def named_pipe(reader):
+            def make(state):
+                os.mkdir(os.path.join(state, 'quorvane'))
+                pipe = os.path.join(state, 'quorvane', 'launcher.log')
+                os.mkfifo(pipe)
+                if reader:
+                    fd = os.open(pipe, os.O_RDONLY | os.O_NONBLOCK)
+                    self.addCleanup(os.close, fd)
+                    readers.append(fd)
+            return make
+
         def link_to(target):
             def make(state):
                 os.mkdir(os.path.join(state, 'quorvane'))
@@ -275,8 +288,10 @@ class SupportLogTest(LauncherTestCase):
         with open(elsewhere, 'w') as f:
             f.write('kept\n')
         nowhere = os.path.join(self.make_folder().root, 'nowhere')
+        readers = []
         cases = (('/proc', None), ('file', file_as_folder), ('link', link_to(elsewhere)),
-                 ('dangling link', link_to(nowhere)))
+                 ('dangling link', link_to(nowhere)), ('named pipe', named_pipe(False)),
+                 ('named pipe with a reader', named_pipe(True)))
         for name, make in cases:
             with self.subTest(name):
                 folder = self.make_folder()
@@ -293,6 +308,8 @@ class SupportLogTest(LauncherTestCase):
                 with open(elsewhere) as f:
                     self.assertEqual(f.read(), 'kept\n')
                 self.assertFalse(os.path.lexists(nowhere))
+                for fd in readers:
+                    self.assertEqual(os.read(fd, 1), b'', 'the pipe got the entry')
 
     def test_many_failures_keep_the_log_within_its_bound(self):
         folder = self.make_folder()
@@ -310,22 +327,111 @@ class SupportLogTest(LauncherTestCase):
             self.assertLessEqual(os.path.getsize(path), 256 * 1024)
 
     def test_launchers_that_fail_at_once_leave_each_a_whole_entry(self):
+        """Into an empty log, and into a full one, which one of them moves
+        aside, once: none of the old log is lost. For the full one, all wait
+        at the log's lock, held here until each has the log open, so that
+        they take their turns at once."""
+        full = b'an earlier entry\n' * (256 * 1024 // 17)
+        for before in (None, full):
+            with self.subTest(full=before is not None):
+                self.fail_at_once(before)
+
+    def fail_at_once(self, before):
         folder = self.make_folder()
+        log = os.path.join(folder.state, 'quorvane', 'launcher.log')
+        holder = None
+        if before:
+            os.makedirs(os.path.dirname(log))
+            with open(log, 'wb') as f:
+                f.write(before)
+            holder = open(log, 'ab')
+            fcntl.flock(holder, fcntl.LOCK_EX)
         env = quiet_env(folder.env())
         launchers = [subprocess.Popen([launcher()], cwd=folder.path, env=env,
                                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                       stderr=subprocess.PIPE) for _ in range(50)]
+        if holder:
+            waiting = launchers
+            while waiting:
+                waiting = [process for process in waiting
+                           if process.poll() is None and not self.has_open(process.pid, log)]
+            holder.close()
         lines = set()
         for process in launchers:
             _, stderr = process.communicate(timeout=60)
             lines.add(stderr.decode().rstrip('\n'))
         [line] = lines
-        entries = self.entries(folder.logs()[0])
+        if before:
+            self.assertEqual(folder.logs(), [log, log + '.1'])
+            with open(log + '.1', 'rb') as f:
+                self.assertEqual(f.read(), before)
+        entries = self.entries(log)
         self.assertEqual(len(entries), 50)
         for entry in entries:
             self.assertEqual(len(entry), 5, entry)
             self.assertEqual(entry[2:], ['Folder: ' + os.path.realpath(folder.path),
                                          'Command: .\\Quorvane', 'Failure: ' + line])
+
+    @staticmethod
+    def has_open(pid, path):
+        """Whether process `pid` has the file at `path` open."""
+        try:
+            return any(os.readlink('/proc/%d/fd/%s' % (pid, fd)) == path
+                       for fd in os.listdir('/proc/%d/fd' % pid))
+        except OSError:
+            return False
+
+    def test_a_file_size_limit_costs_neither_the_box_nor_the_log(self):
+        """Under `ulimit -f` below what the log would reach, the launcher,
+        and the watcher of a game that ends as it starts, each show the box
+        and end as they would: the signal that the limit sends ends neither,
+        and the log keeps no part of the entry."""
+        def limited(size):
+            def limit():
+                resource.setrlimit(resource.RLIMIT_FSIZE, (size, size))
+            return limit
+
+        cases = (('the log past the limit', 8192, 4096),
+                 ('the limit inside the entry', 4000, 4100))
+        for game in (None, launcher('StandInGameWithLibrary')):
+            for name, size, limit in cases:
+                with self.subTest(name, watcher=game is not None):
+                    folder = self.make_folder()
+                    if game:
+                        shutil.copy(game, os.path.join(folder.path, 'Quorvane'))
+                    log = os.path.join(folder.state, 'quorvane', 'launcher.log')
+                    os.makedirs(os.path.dirname(log))
+                    before = b'x' * (size - 2) + b'\n\n'
+                    with open(log, 'wb') as f:
+                        f.write(before)
+                    dialog = DialogStandIn(folder.root)
+                    env = folder.env(DISPLAY=':99', PATH=dialog.path())
+                    env.pop('WAYLAND_DISPLAY', None)
+                    code, _, _ = run_detached([launcher()], folder.path, env,
+                                              preexec_fn=limited(limit))
+                    self.assertEqual(code, 0)
+                    for pid, status in reap_children().items():
+                        self.assertFalse(os.WIFSIGNALED(status), 'the watcher was killed')
+                    [(caption, text)] = dialog.boxes()
+                    self.assertEqual(caption, 'Quorvane')
+                    self.assertIn('stopped as soon as' if game else '(error 2)', text)
+                    with open(log, 'rb') as f:
+                        self.assertEqual(f.read(), before)
+
+    def test_the_watcher_logs_the_folder_the_game_started_in(self):
+        """The game's folder deleted while the game runs: its entry names
+        the folder as it was."""
+        folder = self.make_folder(game_binary=GAME, subfolder='game')
+        where = os.path.realpath(folder.path)
+        env = quiet_env(folder.env(gate=True, STAND_IN_EXIT='1'))
+        code, _, _ = run_detached([launcher()], folder.path, env)
+        self.assertEqual(code, 0)
+        self.assertEqual(running_children(), 'running', 'the game is not running')
+        shutil.rmtree(folder.path)
+        folder.gate.release()
+        reap_children()
+        [entry] = self.entries(folder.logs()[0])
+        self.assertEqual(entry[2:4], ['Folder: ' + where, 'Command: .\\Quorvane'])
 
 
 class ValgrindTest(LauncherTestCase):

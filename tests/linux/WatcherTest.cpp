@@ -192,9 +192,14 @@ TEST(WatcherTest, TheWatcherStaysForItsWindowAndNoLonger) {
 TEST(WatcherTest, BidirectionalControlsInNamesAreShownNotObeyed) {
   bool box = false;
   EXPECT_EQ(
-      DescribeEarlyEnd(
-          {".\\Quor\xe2\x80\xaevane", "/no/such/file", 127 << 8, {"lib\xe2\x81\xa7x.so"}, {}, ""},
-          English(), &box),
+      DescribeEarlyEnd({".\\Quor\xe2\x80\xaevane",
+                        "/no/such/file",
+                        127 << 8,
+                        {"lib\xe2\x81\xa7x.so"},
+                        {},
+                        "",
+                        ""},
+                       English(), &box),
       Fill(kEarlyEnd, {{"COMMAND", ".\\Quor<U+202E>vane"},
                        {"HOW", "exit status 127"},
                        {"REASON", Fill(kEarlyEndLibrary, {{"LIBRARY", "lib<U+2067>x.so"}})}}));
@@ -212,7 +217,7 @@ TEST(WatcherTest, TheReportsTitleIsReadAsTheLaunchersIs) {
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
   testing::internal::CaptureStderr();
-  ReportEarlyEnd({"game", "/no/such/file", SIGSEGV, {}, {}, ""});
+  ReportEarlyEnd({"game", "/no/such/file", SIGSEGV, {}, {}, "", ""});
   std::string line = testing::internal::GetCapturedStderr();
   program_module = own;
   EXPECT_EQ(line.substr(0, line.find(':')), std::string(254, 'T'));
@@ -239,7 +244,7 @@ TEST(WatcherTest, ALongListOfMissingLibrariesIsCut) {
     for (size_t i = 1; i <= c.count; ++i) missing.push_back("l" + std::to_string(i) + ".so");
     bool box = false;
     std::string text =
-        DescribeEarlyEnd({"game", "/no/such/file", 127 << 8, missing, {}, ""}, c.words, &box);
+        DescribeEarlyEnd({"game", "/no/such/file", 127 << 8, missing, {}, "", ""}, c.words, &box);
     EXPECT_EQ(text, Words(c.words, Text::kStoppedAtStart, {"game", "exit status 127"}) +
                         Words(c.words, Text::kReasonLibrariesMissing, {c.names}))
         << c.words.language << " " << c.count;

@@ -12,7 +12,6 @@
 #include <new>
 
 #include "BidiControls.h"
-#include "CurrentDirectory.h"
 #include "FailureOutput.h"
 #include "JoinSentences.h"
 #include "StringIds.h"
@@ -260,9 +259,8 @@ void ReportEarlyEnd(const EarlyEnd& end) {
   LaunchSettings settings(program_module);
   settings.Load();
   std::string shown = box ? DescribeEarlyEnd(end, PlayerWords(), &box) : "";
-  // The watcher runs where the launcher ran, in the game's folder.
   LogEntry where;
-  where.folder = CurrentDirectory();
+  where.folder = end.folder;
   where.command = end.command;
   where.system_words = end.loader_words;
   TellFailure(settings, shown, text, where, box);

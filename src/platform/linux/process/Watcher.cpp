@@ -40,6 +40,16 @@ timespec SecondsFromNow(int seconds) {
   return deadline;
 }
 
+// The current folder, "" where it cannot be told (a deleted one).
+std::string CurrentFolder() {
+  std::vector<char> path(4096);
+  while (getcwd(path.data(), path.size()) == nullptr) {
+    if (errno != ERANGE) return "";
+    path.resize(path.size() * 2);
+  }
+  return path.data();
+}
+
 // The set that holds SIGCHLD alone.
 sigset_t ChildSignal() {
   sigset_t child;
@@ -80,6 +90,9 @@ bool WaitUntil(pid_t pid, const timespec& deadline, int* status) {
   sigset_t child = ChildSignal();
   sigprocmask(SIG_BLOCK, &child, nullptr);
 
+  // The game's folder as the game starts in it, for the report: a player
+  // may delete it, or an uninstaller, while the game fails.
+  std::string folder = CurrentFolder();
   StartResult result = {0, 0};
   result.error = Spawn(&result.pid, program, arguments, options);
   timespec deadline = SecondsFromNow(window_seconds);
@@ -99,7 +112,7 @@ bool WaitUntil(pid_t pid, const timespec& deadline, int* status) {
 
   int status = 0;
   if (!WaitUntil(result.pid, deadline, &status)) _exit(0);  // it runs: all is well
-  EarlyEnd end = {command, program, status, {}, {}, ""};
+  EarlyEnd end = {command, program, status, {}, {}, "", folder};
   // The loader ends with 127 when a library is missing, and with 1 when a
   // library lacks a symbol version (a game built on a newer system).
   if (WIFEXITED(status) && (WEXITSTATUS(status) == 127 || WEXITSTATUS(status) == 1)) {

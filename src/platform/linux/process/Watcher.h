@@ -31,6 +31,9 @@ struct EarlyEnd {
   // The loader's own lines on what it did not find, as it wrote them, for
   // the support log.
   std::string loader_words;
+  // The folder the game started in, as it was then ("" where it could not
+  // be told): it may be gone by the time the game ends.
+  std::string folder;
 };
 
 // What glibc's loader says of a program that it could not start.
