@@ -18,8 +18,9 @@ struct LogEntry {
 // The log that support asks for: each failure the launcher or its watcher
 // tells, as one entry in English, appended to "launcher.log" in a folder
 // named for the launcher's title, where the player's programs keep their
-// state. It never costs the player: a log that cannot be written is left
-// alone, and a start that succeeds never touches it.
+// state. It costs the player at most a short wait for its turn at the log
+// (AppendToLog): a log that cannot be written is left alone, and a start
+// that succeeds never touches it.
 class SupportLog {
  public:
   // The most a log holds, in bytes: an entry that would take it past this
@@ -47,8 +48,10 @@ class SupportLog {
   // its first line the UTC time (ISO 8601) and the launcher's version, then
   // a line each for the system, the folder, the command and the English
   // line, then the system's words, indented, and an empty line. A control
-  // character in any of them is written out ("<U+000A>"), so that an entry
-  // cannot pass for two.
+  // character in any of them (C0, DEL, C1, and the line and paragraph
+  // separators) is written out ("<U+000A>"), so that an entry cannot pass
+  // for two nor a field for another, and so is a bidirectional control
+  // ("<U+202E>"), as the box shows it.
   static std::string EntryText(const LogEntry& entry, time_t now, const std::string& system);
 
  private:
