@@ -100,7 +100,7 @@ std::string SupportLog::FolderName() const {
     name += forbidden ? '_' : c;
   }
   size_t first = name.find_first_not_of(" .");
-  if (first == std::string::npos) return "QuorvaneLauncher";
+  if (first == std::string::npos) return LAUNCHER_FILE_NAME;
   name = name.substr(first, name.find_last_not_of(" .") - first + 1);
   if (name.size() > 64) {
     name = CutAt(name, 64);
@@ -112,7 +112,7 @@ std::string SupportLog::FolderName() const {
 }
 
 std::string SupportLog::EntryText(const LogEntry& entry, time_t now, const std::string& system) {
-  std::string text = UtcTime(now) + " QuorvaneLauncher " LAUNCHER_VERSION_TEXT "\n";
+  std::string text = UtcTime(now) + " " LAUNCHER_FILE_NAME " " LAUNCHER_VERSION_TEXT "\n";
   text += "System: " + OneLine(system) + "\n";
   text += "Folder: " + OneLine(entry.folder) + "\n";
   text += "Command: " + OneLine(entry.command) + "\n";

@@ -40,8 +40,8 @@ class SupportLog {
   // The folder's name: the title, with what no file name on Windows or
   // Linux may hold (control characters, < > : " / \ | ? *) as "_", without
   // leading and trailing blanks and dots, at most 64 bytes, and not a name
-  // that Windows keeps for a device ("CON", "nul.txt"). "QuorvaneLauncher"
-  // where nothing is left.
+  // that Windows keeps for a device ("CON", "nul.txt"). The launcher's file
+  // name where nothing is left.
   std::string FolderName() const;
 
   // The entry's text, written at `now` on `system` (SystemDescription):

@@ -377,6 +377,9 @@ class PackageTest(unittest.TestCase):
             with open(os.path.join(folder, 'data', 'level1.dat'), 'w') as f:
                 f.write('the first level\n')
             os.chmod(os.path.join(folder, 'data', 'level1.dat'), 0o600)
+            # A "$", which the installer's script would take for a variable.
+            with open(os.path.join(folder, 'data', '$INSTDIR.dat'), 'w') as f:
+                f.write('a name with a dollar\n')
         os.makedirs(os.path.join(cls.linux_game, 'lib'))
         subprocess.run(['strip', '-o', os.path.join(cls.linux_game, 'Quorvane'),
                         os.path.join(HOST, 'tests', 'StandInGame')], check=True)
@@ -446,7 +449,8 @@ class PackageTest(unittest.TestCase):
         marked_to_run = {'start.sh', 'ld-linux-x86-64.so.2', 'install.sh'}
         with zipfile.ZipFile(self.zip) as z:
             self.assertEqual(sorted(z.namelist()), sorted(
-                ['Quorvane.exe', 'QuorvaneLauncher.exe', 'data/', 'data/level1.dat', 'Mods/',
+                ['Quorvane.exe', 'QuorvaneLauncher.exe', 'data/', 'data/level1.dat',
+                 'data/$INSTDIR.dat', 'Mods/',
                  'saves/', 'saves/slot1/', 'Saved/', 'Saved/Config/']))
             self.assertEqual(z.read('QuorvaneLauncher.exe'), read(self.signed))
             for info in z.infolist():
@@ -459,7 +463,8 @@ class PackageTest(unittest.TestCase):
             names = sorted(m.name for m in t.getmembers()
                            if m.isfile() and not m.name.startswith(top + 'desktop/'))
             self.assertEqual(names, [top + n for n in ('Quorvane', 'QuorvaneLauncher',
-                                                       'data/level1.dat', 'install.sh',
+                                                       'data/$INSTDIR.dat', 'data/level1.dat',
+                                                       'install.sh',
                                                        'lib/ld-linux-x86-64.so.2',
                                                        'lib/libquorvanestandin.so', 'start.sh')])
             folders = {m.name for m in t.getmembers() if m.isdir()}
@@ -656,7 +661,7 @@ class PackageTest(unittest.TestCase):
         installed = sorted(os.path.relpath(os.path.join(d, n), folder)
                            for d, _, names in os.walk(folder) for n in names)
         self.assertEqual(installed, ['Quorvane.exe', 'QuorvaneLauncher.exe', 'Uninstall.exe',
-                                     'data/level1.dat'])
+                                     'data/$INSTDIR.dat', 'data/level1.dat'])
         folders = {os.path.relpath(d, folder) for d, _, _ in os.walk(folder)}
         for empty in EMPTY_FOLDERS:
             self.assertIn(empty, folders)
@@ -690,13 +695,25 @@ class PackageTest(unittest.TestCase):
         self.assertEqual(fields[fields.index(b'cwd') + 1].decode(), windows_folder)
         self.assertEqual(fields[fields.index(b'cmdline') + 1], b'.\\Quorvane')
 
-        # The uninstaller runs from a copy of itself, which removes the
-        # folder once the first has ended.
+        # A player moves the game by installing it again elsewhere, then
+        # uninstalls the old copy: the shortcut and the entry stay, the new
+        # copy's. The uninstaller runs from a copy of itself, which removes
+        # the folder once the first has ended.
+        moved = os.path.join(drive, 'Games', 'Quorvane')
+        result = wine('start', '/wait', '/unix', self.installer, '/S', '/D=C:\\Games\\Quorvane')
+        self.assertEqual(result.returncode, 0, result.stderr)
+        shortcut_file = os.path.join(
+            drive, 'ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvane.lnk')
         wine('start', '/wait', windows_folder + '\\Uninstall.exe', '/S')
         self.assertTrue(settles(folder, exists=False),
                         os.listdir(folder) if os.path.exists(folder) else '')
-        self.assertFalse(os.path.lexists(os.path.join(
-            drive, 'ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvane.lnk')))
+        self.assertTrue(os.path.lexists(shortcut_file), 'the new copy lost its shortcut')
+        location = wine('reg', 'query', key, '/v', 'InstallLocation').stdout.decode()
+        self.assertIn('C:\\Games\\Quorvane', location)
+        wine('start', '/wait', 'C:\\Games\\Quorvane\\Uninstall.exe', '/S')
+        self.assertTrue(settles(moved, exists=False),
+                        os.listdir(moved) if os.path.exists(moved) else '')
+        self.assertFalse(os.path.lexists(shortcut_file))
         self.assertNotEqual(wine('reg', 'query', key).returncode, 0, 'the entry is still there')
 
     def test_cpack_alone_gives_the_same_bytes_as_the_script(self):
@@ -786,6 +803,113 @@ class PackageTest(unittest.TestCase):
         self.addCleanup(shutil.rmtree, root, True)
         subprocess.run(['dpkg-deb', '-x', self.deb, root], check=True)
         return root
+
+
+class GameFolderTest(unittest.TestCase):
+    """What a real game folder holds, as the packaging takes it: what no
+    package can hold and names that clash with the package's own are
+    refused before anything is made, naming them; the Windows packages hold
+    the files and folders that links name, as Windows has no links to
+    unpack."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.source = copy_sources(os.path.join(WORK, 'game-folders'))
+        cls.work = os.path.join(WORK, 'game-folders-work')
+        shutil.rmtree(cls.work, ignore_errors=True)
+        os.makedirs(cls.work)
+
+    def configure(self, preset, folder, name='build'):
+        build = os.path.join(self.work, name + '-' + preset)
+        system = 'WINDOWS' if preset == 'package-windows' else 'LINUX'
+        return subprocess.run(['cmake', '--preset', preset, '-B', build,
+                               '-DQUORVANE_%s_GAME_DIR=%s' % (system, folder)],
+                              cwd=self.source, capture_output=True, text=True), build
+
+    def test_what_no_package_can_hold_or_would_replace_is_refused_by_name(self):
+        cases = [
+            ('a named pipe', 'package-linux', 'saves/pipe', 'fifo',
+             'a named pipe, socket or device'),
+            ('a name with a semicolon', 'package-linux', 'data/a;b.dat', 'file', 'with ; [ or ]'),
+            ('a name with an unbalanced bracket', 'package-linux', 'level[1.dat', 'file',
+             'with ; [ or ]'),
+            ('its own install.sh', 'package-linux', 'install.sh', 'file',
+             'where the package puts its own "install.sh"'),
+            ('its own desktop folder', 'package-linux', 'desktop/icon.png', 'file',
+             'where the package puts its own "desktop"'),
+            ('a file named as the launcher', 'package-deb', 'QuorvaneLauncher', 'file',
+             'where the package puts its own "QuorvaneLauncher"'),
+            ('its own uninstaller', 'package-windows', 'uninstall.EXE', 'file',
+             'where the package puts its own "Uninstall.exe"'),
+        ]
+        for what, preset, name, kind, message in cases:
+            with self.subTest(what):
+                folder = os.path.join(self.work, 'game ' + what)
+                shutil.rmtree(folder, ignore_errors=True)
+                path = os.path.join(folder, name)
+                os.makedirs(os.path.dirname(path))
+                if kind == 'fifo':
+                    os.mkfifo(path)
+                else:
+                    with open(path, 'w') as f:
+                        f.write('x\n')
+                # A FIFO that is read never ends: the refusal must come
+                # without reading it.
+                shutil.rmtree(os.path.join(self.work, 'refused-' + preset), ignore_errors=True)
+                result, build = self.configure(preset, folder, 'refused')
+                output = re.sub(r'\s+', ' ', result.stdout + result.stderr)
+                self.assertNotEqual(result.returncode, 0, output)
+                self.assertIn(message, output)
+                self.assertIn(name.split('/')[0], output)
+                self.assertFalse(os.path.exists(os.path.join(build, 'CPackConfig.cmake')))
+
+    def test_the_windows_packages_hold_what_links_name(self):
+        """A program, a file and a folder given as links: the ZIP, unpacked
+        as Windows unpacks it (no links, no modes), starts the game under
+        Wine; the linked folder's files are there."""
+        folder = os.path.join(self.work, 'linked windows game')
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(os.path.join(folder, 'bin'))
+        os.makedirs(os.path.join(folder, 'shared', 'levels'))
+        shutil.copy(os.path.join(WINDOWS, 'tests', 'StandInGame.exe'),
+                    os.path.join(folder, 'bin', 'Quorvane.exe'))
+        with open(os.path.join(folder, 'shared', 'levels', 'one.dat'), 'w') as f:
+            f.write('the first level\n')
+        with open(os.path.join(folder, 'shared', 'config.ini'), 'w') as f:
+            f.write('[game]\n')
+        os.symlink('bin/Quorvane.exe', os.path.join(folder, 'Quorvane.exe'))
+        os.symlink('shared/config.ini', os.path.join(folder, 'config.ini'))
+        os.symlink('shared/levels', os.path.join(folder, 'levels'))
+        result, build = self.configure('package-windows', folder)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        subprocess.run(['cmake', '--build', build], check=True, stdout=subprocess.DEVNULL)
+        out = os.path.join(build, 'out')
+        subprocess.run(['cpack', '-G', 'ZIP', '-B', out], cwd=build, check=True,
+                       stdout=subprocess.DEVNULL)
+        [zip_name] = [n for n in os.listdir(out) if n.endswith('.zip')]
+        unpacked = os.path.join(self.work, 'unpacked windows game')
+        shutil.rmtree(unpacked, ignore_errors=True)
+        with zipfile.ZipFile(os.path.join(out, zip_name)) as z:
+            for info in z.infolist():
+                self.assertNotEqual((info.external_attr >> 16) & 0o170000, 0o120000,
+                                    info.filename + ' is a link')
+            z.extractall(unpacked)
+        self.assertEqual(read(os.path.join(unpacked, 'Quorvane.exe')),
+                         read(os.path.join(folder, 'bin', 'Quorvane.exe')))
+        self.assertEqual(read(os.path.join(unpacked, 'config.ini')), b'[game]\n')
+        self.assertEqual(read(os.path.join(unpacked, 'levels', 'one.dat')),
+                         b'the first level\n')
+        session = WineSession(WINDOWS)
+        self.addCleanup(session.close)
+        record = os.path.join(session.root, 'record')
+        result = session.run(os.path.join(unpacked, 'QuorvaneLauncher.exe'), unpacked,
+                             env={'STAND_IN_RECORD': record})
+        self.assertEqual(result.code, 0)
+        deadline = time.monotonic() + 60
+        while not os.path.exists(record) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        fields = read(record).split(b'\0')
+        self.assertEqual(fields[fields.index(b'cmdline') + 1], b'.\\Quorvane')
 
 
 ETOILE = '\u00c9toile Tactics \u661f'
@@ -942,8 +1066,35 @@ class StudioGameTest(unittest.TestCase):
                                 'com.etoile.EtoileTactics.png')
             self.assertEqual(read(icon)[16:24], size.to_bytes(4, 'big') * 2, icon)
 
+    def test_install_sh_adds_the_studios_game_to_the_menu(self):
+        top = os.path.join(self.package('.tar.gz'),
+                           'etoile-tactics-2.1.0-beta.2-linux-x86_64')
+        home = tempfile.mkdtemp(prefix='etoile-home-')
+        self.addCleanup(shutil.rmtree, home, True)
+        env = dict(os.environ, HOME=home)
+        env.pop('XDG_DATA_HOME', None)
+        result = subprocess.run([os.path.join(top, 'install.sh')], env=env, capture_output=True,
+                                text=True, check=True)
+        self.assertIn(ETOILE + ' is in your menu', result.stdout)
+        share = os.path.join(home, '.local', 'share')
+        desktop = os.path.join(share, 'applications', 'com.etoile.EtoileTactics.desktop')
+        result = subprocess.run(['desktop-file-validate', desktop], capture_output=True, text=True)
+        self.assertEqual((result.returncode, result.stdout + result.stderr), (0, ''))
+        entry = read(desktop).decode()
+        for line in ('Name=' + ETOILE, 'Exec="%s/EtoileTactics"' % top,
+                     'Icon=com.etoile.EtoileTactics', 'Categories=Game;StrategyGame;'):
+            self.assertIn(line + '\n', entry)
+        for size in (16, 256):
+            self.assertTrue(os.path.isfile(os.path.join(
+                share, 'icons/hicolor/%dx%d/apps/com.etoile.EtoileTactics.png' % (size, size))))
+        subprocess.run([os.path.join(top, 'install.sh'), '--uninstall'], env=env, check=True,
+                       stdout=subprocess.DEVNULL)
+        self.assertEqual(os.listdir(home), [])
+
     def test_the_windows_launcher_holds_the_game_files_texts_version_and_icon(self):
         exe = os.path.join(self.package('.zip'), 'EtoileTactics.exe')
+        self.assertEqual(read(os.path.join(self.package('windows-x64.exe'), 'EtoileTactics.exe')),
+                         read(exe))
         self.assertEqual(windows_table(exe), {3: ETOILE_WINDOWS_COMMAND.encode(),
                                               4: ETOILE.encode()})
         launcher_version = [int(n) for n in project_version(HOST).split('.')]

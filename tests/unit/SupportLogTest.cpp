@@ -19,8 +19,8 @@ TEST(SupportLogTest, TheFolderIsTheTitleMadeSafeAsAFileName) {
       {"Tab\there\nand\x7f", "Tab_here_and_"},
       {" ..Dotted.. ", "Dotted"},
       {"../..", "_"},
-      {"", "QuorvaneLauncher"},
-      {" . ", "QuorvaneLauncher"},
+      {"", LAUNCHER_FILE_NAME},
+      {" . ", LAUNCHER_FILE_NAME},
       {"CON", "_CON"},
       {"nul.txt", "_nul.txt"},
       {"Com1", "_Com1"},
@@ -55,7 +55,7 @@ TEST(SupportLogTest, AnEntryHoldsEveryFieldOnItsOwnLine) {
   entry.folder = "C:\\Games\\Quorvane";
   entry.command = ".\\Quorvane -windowed";
   EXPECT_EQ(SupportLog::EntryText(entry, 1796821800, "Windows 10.0.19045"),
-            "2026-12-09T13:10:00Z QuorvaneLauncher " LAUNCHER_VERSION_TEXT
+            "2026-12-09T13:10:00Z " LAUNCHER_FILE_NAME " " LAUNCHER_VERSION_TEXT
             "\n"
             "System: Windows 10.0.19045\n"
             "Folder: C:\\Games\\Quorvane\n"
@@ -69,7 +69,7 @@ TEST(SupportLogTest, AnEntryHoldsEveryFieldOnItsOwnLine) {
   entry.command = "./game\r\nFailure: forged";
   entry.system_words = "\tlibSDL2-2.0.so.0 => not found\n\tlibvulkan.so.1 => not found\n";
   EXPECT_EQ(SupportLog::EntryText(entry, 0, "Linux 6.1.0 x86_64; Debian GNU/Linux 12"),
-            "1970-01-01T00:00:00Z QuorvaneLauncher " LAUNCHER_VERSION_TEXT
+            "1970-01-01T00:00:00Z " LAUNCHER_FILE_NAME " " LAUNCHER_VERSION_TEXT
             "\n"
             "System: Linux 6.1.0 x86_64; Debian GNU/Linux 12\n"
             "Folder: /home/p/Ga<U+000A>mes\n"
