@@ -29,9 +29,9 @@ namespace {
 bool IsForbidden(uint32_t code_point, bool tab_allowed) {
   if (code_point == '\t') return !tab_allowed;
   if (code_point < 0x20 || (code_point >= 0x7F && code_point <= 0x9F)) return true;
-  if (code_point == 0x2028 || code_point == 0x2029) return true;  // line, paragraph
-  if (code_point >= 0x202A && code_point <= 0x202E) return true;  // embeddings
-  if (code_point >= 0x2066 && code_point <= 0x2069) return true;  // isolates
+  if (code_point == 0x2028 || code_point == 0x2029) return true;                // line, paragraph
+  if (code_point >= 0x202A && code_point <= 0x202E) return true;                // embeddings
+  if (code_point >= 0x2066 && code_point <= 0x2069) return true;                // isolates
   return code_point == 0x200E || code_point == 0x200F || code_point == 0x061C;  // marks
 }
 
@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
   }
   if (argc >= 3 && std::strcmp(argv[1], "check") == 0) return Check(argv[2], false);
   if (argc >= 3 && std::strcmp(argv[1], "check-command") == 0) return Check(argv[2], true);
-  if (argc >= 3 && std::strcmp(argv[1], "nearest") == 0) return Nearest(argv[2], argv + 3, argc - 3);
+  if (argc >= 3 && std::strcmp(argv[1], "nearest") == 0)
+    return Nearest(argv[2], argv + 3, argc - 3);
   std::fprintf(stderr, "usage: GameText program|check|check-command|nearest TEXT [NAME...]\n");
   return 2;
 }
