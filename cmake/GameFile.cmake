@@ -101,6 +101,37 @@ function(_game_get out path type)
   set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
+# " Did you mean "NAME"?" for the one of `names` closest to `word`, when one
+# is close enough; else nothing.
+function(game_nearest_hint out word names)
+  execute_process(COMMAND "${GAME_TEXT_TOOL}" nearest "${word}" ${names}
+    OUTPUT_VARIABLE nearest OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(hint "")
+  if(nearest)
+    set(hint " Did you mean \"${nearest}\"?")
+  endif()
+  set(${out} "${hint}" PARENT_SCOPE)
+endfunction()
+
+# The folder of the game's files for `platform` (windows or linux):
+# -DQUORVANE_<PLATFORM>_GAME_DIR, else -DQUORVANE_GAME_DIR (both systems),
+# else the game file's "folders"; "" for none. One that is not a folder stops.
+function(game_folder out platform)
+  string(TOUPPER "${platform}" upper)
+  set(folder "${QUORVANE_${upper}_GAME_DIR}")
+  if(NOT folder)
+    set(folder "${QUORVANE_GAME_DIR}")
+  endif()
+  if(NOT folder)
+    set(folder "${GAME_FOLDER_${upper}}")
+  endif()
+  if(folder AND NOT IS_DIRECTORY "${folder}")
+    message(FATAL_ERROR "The game's ${platform} files should be in \"${folder}\", which is not "
+      "a folder (the game file's \"folders\", or -DQUORVANE_${upper}_GAME_DIR).")
+  endif()
+  set(${out} "${folder}" PARENT_SCOPE)
+endfunction()
+
 # Refuses any member of the object at KEY... that is not one of `known`.
 function(_game_known_members path known)
   if(path STREQUAL "")
@@ -115,12 +146,7 @@ function(_game_known_members path known)
   foreach(i RANGE ${last})
     string(JSON member MEMBER "${GAME_JSON}" ${ARGN} ${i})
     if(NOT member IN_LIST known)
-      execute_process(COMMAND "${GAME_TEXT_TOOL}" nearest "${member}" ${known}
-        OUTPUT_VARIABLE nearest OUTPUT_STRIP_TRAILING_WHITESPACE)
-      set(hint "")
-      if(nearest)
-        set(hint " Did you mean \"${nearest}\"?")
-      endif()
+      game_nearest_hint(hint "${member}" "${known}")
       string(REPLACE ";" ", " names "${known}")
       _game_fail("${path}${member}"
         "is not a key of the game file.${hint} The keys are: ${names}.")
@@ -312,12 +338,7 @@ function(read_game_file file tools)
     set(license LicenseRef-proprietary)
     list(APPEND defaults license)
   elseif(NOT license IN_LIST game_spdx_ids AND NOT license MATCHES "^LicenseRef-[A-Za-z0-9.-]+$")
-    execute_process(COMMAND "${GAME_TEXT_TOOL}" nearest "${license}" ${game_spdx_ids}
-      OUTPUT_VARIABLE nearest OUTPUT_STRIP_TRAILING_WHITESPACE)
-    set(hint "")
-    if(nearest)
-      set(hint " Did you mean \"${nearest}\"?")
-    endif()
+    game_nearest_hint(hint "${license}" "${game_spdx_ids}")
     _game_fail(license "\"${license}\" is not an SPDX licence id that the packages know, nor "
       "LicenseRef-<name>.${hint}")
   endif()

@@ -1276,7 +1276,7 @@ class GameFileRefusedTest(unittest.TestCase):
             self.studio, 'linux'))
         self.assertNotEqual(code, 0, output)
         self.assertIn('-DQUORVANE_SIGN_PASSWORD is not a setting of this project. Did you mean '
-                      '-DQUORVANE_SIGN_PASSWORD_FILE?', output)
+                      '"QUORVANE_SIGN_PASSWORD_FILE"?', output)
         self.assert_nothing_made()
         code, output = self.run_script('--require-signing')
         self.assertNotEqual(code, 0, output)
