@@ -35,6 +35,7 @@ def program(command):
 
 
 def place_crashing_game(folder, relative, compiler, work):
+    """Puts a program that crashes as it starts where the command names it."""
     source = os.path.join(work, 'crash.c')
     with open(source, 'w') as f:
         f.write(CRASH)
@@ -44,67 +45,67 @@ def place_crashing_game(folder, relative, compiler, work):
     return target
 
 
+def each_box(system, game, languages, folder, compiler, show):
+    """Calls show(language, box, picture) for each box and language, with
+    the game missing from `folder`, then there and crashing as it starts."""
+    relative = program(game['command'][system])
+    if system == 'windows' and '.' not in os.path.basename(relative):
+        relative += '.exe'
+    for box in ('missing', 'crashed'):
+        if box == 'crashed':
+            place_crashing_game(folder, relative, compiler, os.path.dirname(folder))
+        for language in languages:
+            picture = os.path.join(OUT, '%s-%s-%s.png' % (language, system, box))
+            if not show(language, box, picture):
+                raise RuntimeError('no %s box in %s on %s' % (box, language, system))
+            print('wrote', os.path.relpath(picture, ROOT))
+
+
 def linux_boxes(game, languages, build, work):
-    command = game['command'].get('linux')
-    if not command:
-        return
     folder = os.path.join(work, 'linux', game['package'])
     os.makedirs(folder)
     launcher = os.path.join(folder, game['launcher'])
     shutil.copy(os.path.join(build, game['launcher']), launcher)
     display = Xvfb()
     tools = tempfile.mkdtemp(prefix='preview-tool-')
+    path = real_tool_alone('zenity', tools)
+
+    def show(language, box, picture):
+        env = dict(os.environ, DISPLAY=display.display, LANG=LOCALES[language], PATH=path,
+                   XDG_STATE_HOME=os.path.join(work, 'state'))
+        for name in ('WAYLAND_DISPLAY', 'LANGUAGE', 'LC_ALL', 'LC_MESSAGES'):
+            env.pop(name, None)
+        process = subprocess.Popen([launcher], cwd=folder, env=env, stderr=subprocess.DEVNULL)
+        # The watcher tells of a crash once the launcher has gone.
+        shown = take_box(display.display, game['name'], None if box == 'crashed' else process,
+                         picture)
+        process.wait(timeout=60)
+        return shown is not None
+
     try:
-        for box in ('missing', 'crashed'):
-            if box == 'crashed':
-                place_crashing_game(folder, program(command), 'gcc', work)
-            for language in languages:
-                env = dict(os.environ, DISPLAY=display.display, LANG=LOCALES[language],
-                           PATH=real_tool_alone('zenity', tools),
-                           XDG_STATE_HOME=os.path.join(work, 'state'))
-                for name in ('WAYLAND_DISPLAY', 'LANGUAGE', 'LC_ALL', 'LC_MESSAGES'):
-                    env.pop(name, None)
-                picture = os.path.join(OUT, '%s-linux-%s.png' % (language, box))
-                process = subprocess.Popen([launcher], cwd=folder, env=env,
-                                           stderr=subprocess.DEVNULL)
-                # The watcher tells of a crash once the launcher has gone.
-                if take_box(display.display, game['name'], None if box == 'crashed' else process,
-                            picture) is None:
-                    raise RuntimeError('no %s box in %s on Linux' % (box, language))
-                process.wait(timeout=60)
-                print('wrote', os.path.relpath(picture, ROOT))
+        each_box('linux', game, languages, folder, 'gcc', show)
     finally:
         display.stop()
         shutil.rmtree(tools)
 
 
 def windows_boxes(game, languages, build, work):
-    command = game['command'].get('windows')
-    if not command:
-        return
     folder = os.path.join(work, 'windows', game['package'])
     os.makedirs(folder)
     exe = os.path.join(folder, game['launcher'] + '.exe')
     shutil.copy(os.path.join(build, game['launcher'] + '.exe'), exe)
     session = WineSession(build)
+
+    def show(language, box, picture):
+        mark = '%s-%s' % (language, box)
+        result = session.run(exe, folder, env={'LANG': LOCALES[language],
+                                               'LC_ALL': LOCALES[language], 'PREVIEW': mark},
+                             until_gone='PREVIEW=' + mark, on_box=lambda window: screenshot(
+                                 session.env['DISPLAY'], window, picture))
+        return bool(result.captions)
+
     try:
-        for box in ('missing', 'crashed'):
-            if box == 'crashed':
-                relative = program(command)
-                if '.' not in os.path.basename(relative):
-                    relative += '.exe'
-                place_crashing_game(folder, relative, 'x86_64-w64-mingw32-gcc', work)
-            for language in languages:
-                picture = os.path.join(OUT, '%s-windows-%s.png' % (language, box))
-                mark = 'PREVIEW=%s-%s' % (language, box)
-                result = session.run(exe, folder, env={'LANG': LOCALES[language],
-                                                       'LC_ALL': LOCALES[language],
-                                                       'PREVIEW': mark[8:]},
-                                     until_gone=mark, on_box=lambda window, p=picture: screenshot(
-                                         session.env['DISPLAY'], window, p))
-                if not result.captions:
-                    raise RuntimeError('no %s box in %s under Wine' % (box, language))
-                print('wrote', os.path.relpath(picture, ROOT))
+        each_box('windows', game, languages, folder, 'x86_64-w64-mingw32-gcc', show)
     finally:
         session.close()
 
@@ -121,8 +122,10 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     work = tempfile.mkdtemp(prefix='preview-')
     try:
-        linux_boxes(game, languages, linux_build, work)
-        windows_boxes(game, languages, windows_build, work)
+        if game['command'].get('linux'):
+            linux_boxes(game, languages, linux_build, work)
+        if game['command'].get('windows'):
+            windows_boxes(game, languages, windows_build, work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
