@@ -12,7 +12,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)"
 # Each target from its seeds in fuzz/corpus/<name>; libFuzzer writes new
 # inputs into the first corpus folder only, which lies under build/.
-for target in CommandLineFuzzer:command-line DialogTextFuzzer:dialog-text; do
+for target in CommandLineFuzzer:command-line DialogTextFuzzer:dialog-text PeImageFuzzer:pe-image; do
   fuzzer=${target%%:*}
   corpus=${target#*:}
   found=build/fuzz/corpus/$corpus

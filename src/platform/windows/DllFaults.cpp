@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/windows/PeImage.h"
@@ -68,17 +69,21 @@ std::string FindOutside(const std::string& name, WORD machine, const std::string
 }  // namespace
 
 void FindDllFaults(const std::string& game, const std::string& current_folder, GameExit* exit) {
+  // One budget for every file read, so that no file, and no folder of
+  // them, keeps the watcher long or takes much memory.
+  PeBudget budget;
   PeImage image;
-  if (game.empty() || !image.Read(game)) return;
+  if (game.empty() || !image.Read(game, &budget)) return;
   WORD machine = image.GetMachine();
   exit->game_machine = PeMachineName(machine);
   exit->game_is_64_bit = machine == IMAGE_FILE_MACHINE_AMD64 || machine == IMAGE_FILE_MACHINE_ARM64;
   std::string folder = FolderOf(game);
 
   std::vector<std::string> seen;  // DLL names, in lower case
-  std::vector<PeImage> pending = {image};
+  std::vector<PeImage> pending;
+  pending.push_back(std::move(image));
   while (!pending.empty() && seen.size() < kMaxDlls) {
-    PeImage importer = pending.back();
+    PeImage importer = std::move(pending.back());
     pending.pop_back();
     for (const PeImport& import : importer.GetImports()) {
       std::string key = Lower(import.dll);
@@ -95,7 +100,7 @@ void FindDllFaults(const std::string& game, const std::string& current_folder, G
         continue;
       }
       PeImage dll;
-      if (!dll.Read(path)) continue;
+      if (!dll.Read(path, &budget)) continue;
       if (dll.GetMachine() != machine) {
         if (own && exit->foreign_dll.empty()) {
           exit->foreign_dll = import.dll;
@@ -103,14 +108,15 @@ void FindDllFaults(const std::string& game, const std::string& current_folder, G
         }
         continue;
       }
-      for (const std::string& function : import.functions) {
-        if (dll.Exports(function)) continue;
+      // Exports cut short by the budget prove no function missing.
+      for (size_t i = 0; dll.IsComplete() && i < import.functions.size(); ++i) {
+        if (dll.Exports(import.functions[i])) continue;
         if (exit->outdated_dll.empty()) exit->outdated_dll = import.dll;
         break;
       }
       // The game's own DLLs bring their imports; the system's are the
       // system's affair.
-      if (own) pending.push_back(dll);
+      if (own) pending.push_back(std::move(dll));
     }
   }
 }
