@@ -93,6 +93,11 @@ std::string RuntimeOfDll(const std::string& name, bool x64) {
       if (year.version == version)
         return std::string("Microsoft Visual C++ ") + year.year + " Redistributable" + architecture;
   }
+  // The Universal C Runtime, which the Redistributable brings to Windows 7
+  // to 8.1 where the system lacks it: its DLL, and the API sets that games
+  // and the Visual C++ runtime import it by.
+  if (dll == "ucrtbase.dll" || StartsWith(dll, "api-ms-win-crt-"))
+    return std::string("Microsoft Visual C++ Redistributable") + architecture;
   // DirectX 9 to 11's helper DLLs, which Windows itself does not carry; the
   // newer versions of XInput, XAudio2 and the compiler it does.
   if (StartsWith(dll, "d3dx9_") || StartsWith(dll, "d3dx10") || StartsWith(dll, "d3dx11") ||

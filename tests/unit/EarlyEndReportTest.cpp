@@ -112,6 +112,11 @@ TEST_F(EarlyEndReportTest, MissingDllsAreNamedWithTheRuntimesToInstallInOneSente
        false,
        "the library \"vcruntime140_1.dll\" that it needs is not installed. Install "
        "Microsoft Visual C++ Redistributable (x86), then start the game again."},
+      {{"api-ms-win-crt-runtime-l1-1-0.dll", "api-ms-win-crt-stdio-l1-1-0.dll"},
+       false,
+       "the libraries \"api-ms-win-crt-runtime-l1-1-0.dll\", \"api-ms-win-crt-stdio-l1-1-0.dll\" "
+       "that it needs are not installed. Install Microsoft Visual C++ Redistributable (x86), "
+       "then start the game again."},
       // A box names five, and counts the rest; one more it names, so that
       // no language has to count "1 more".
       {{"a.dll", "b.dll", "c.dll", "d.dll", "e.dll", "f.dll", "g.dll"},
@@ -189,11 +194,17 @@ TEST_F(EarlyEndReportTest, TheRuntimesThatPlayersInstallAreKnownByTheirDlls) {
       {"d3dcompiler_43.dll", true, "DirectX End-User Runtime"},
       {"xinput1_3.dll", true, "DirectX End-User Runtime"},
       {"xaudio2_7.dll", true, "DirectX End-User Runtime"},
+      // The Universal C Runtime, which Windows 7 to 8.1 lack until the
+      // Redistributable brings it.
+      {"api-ms-win-crt-runtime-l1-1-0.dll", true, "Microsoft Visual C++ Redistributable (x64)"},
+      {"API-MS-WIN-CRT-HEAP-L1-1-0.DLL", false, "Microsoft Visual C++ Redistributable (x86)"},
+      {"ucrtbase.dll", true, "Microsoft Visual C++ Redistributable (x64)"},
       // What Windows itself carries, and the studio's own.
       {"msvcrt.dll", true, ""},
       {"d3dcompiler_47.dll", true, ""},
       {"xinput1_4.dll", true, ""},
       {"xaudio2_9.dll", true, ""},
+      {"api-ms-win-core-synch-l1-2-0.dll", true, ""},
       {"vcruntime.dll", true, ""},
       {"quorvane_engine.dll", true, ""},
   };

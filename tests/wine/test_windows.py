@@ -137,6 +137,19 @@ class WineWatcherTest(LauncherTestCase):
                         fill(EXPECTED['EarlyEndInstallRuntime'],
                              runtime='Microsoft Visual C++ Redistributable (%s)' % architecture))
 
+    def test_a_missing_universal_c_runtime_is_named_with_what_to_install(self):
+        # Windows 7 to 8.1 without the Universal C Runtime map none of the C
+        # runtime's API sets. Wine maps the real ones whatever its overrides
+        # say, so the stand-in imports an API set of that runtime's family
+        # that no loader maps.
+        dll = 'api-ms-win-crt-quorvane-l1-1-0.dll'
+        result = self.run_game('StandInGameWith_api_ms_win_crt_quorvane_l1_1_0.exe')
+        architecture = 'x86' if MACHINE == 'i686' else 'x64'
+        self.assertTold(result, '0xC0000135 STATUS_DLL_NOT_FOUND',
+                        fill(EXPECTED['EarlyEndLibrary'], library=dll) +
+                        fill(EXPECTED['EarlyEndInstallRuntime'],
+                             runtime='Microsoft Visual C++ Redistributable (%s)' % architecture))
+
     def test_a_dll_for_the_other_machine_beside_the_game_is_named(self):
         dll = os.path.join(BUILD, 'tests', 'other-machine', 'quorvane_engine.dll')
         if not os.path.exists(dll):

@@ -29,11 +29,14 @@ std::string FolderOf(const std::string& path) {
 }
 
 // API sets ("api-ms-win-core-...") are names that the loader maps onto
-// other DLLs, not files.
+// other DLLs, not files. `dll` is in lower case.
 bool IsApiSet(const std::string& dll) {
-  std::string name = Lower(dll);
-  return name.compare(0, 4, "api-") == 0 || name.compare(0, 4, "ext-") == 0;
+  return dll.compare(0, 4, "api-") == 0 || dll.compare(0, 4, "ext-") == 0;
 }
+
+// The C runtime's API sets, which Windows 7 to 8.1 lack until the Universal
+// C Runtime is installed, and which the loader then cannot map.
+bool IsRuntimeApiSet(const std::string& dll) { return dll.compare(0, 15, "api-ms-win-crt-") == 0; }
 
 // The machine this program is built for, from its own headers in memory.
 WORD OwnMachine() {
@@ -89,7 +92,19 @@ void FindDllFaults(const std::string& game, const std::string& current_folder, G
       std::string key = Lower(import.dll);
       bool known = false;
       for (const std::string& name : seen) known = known || name == key;
-      if (known || IsApiSet(key) || seen.size() >= kMaxDlls) continue;
+      if (known || seen.size() >= kMaxDlls) continue;
+      if (IsApiSet(key)) {
+        // Only the loader knows an API set: it is asked for the C
+        // runtime's, where it loads the game's machine, unless the game
+        // brings the runtime's DLLs in its own folder, as some do for
+        // Windows 7.
+        if (IsRuntimeApiSet(key) && machine == OwnMachine() &&
+            !IsFile(folder + "\\" + import.dll) &&
+            FindOutside(import.dll, machine, current_folder).empty())
+          exit->missing_dlls.push_back(import.dll);
+        seen.push_back(key);
+        continue;
+      }
       seen.push_back(key);
 
       std::string path = folder + "\\" + import.dll;
