@@ -17,16 +17,27 @@ struct EndingStatus {
   DWORD code;
   const char* name;
   UINT reason;  // a sentence's id
+  // Whether Windows' loader shows a box of its own for it.
+  bool loader_box;
 };
 constexpr EndingStatus kEndingStatuses[] = {
-    {0xC0000135u, "STATUS_DLL_NOT_FOUND", IDS_REASON_DLL_NOT_FOUND},
-    {0xC000007Bu, "STATUS_INVALID_IMAGE_FORMAT", IDS_REASON_BAD_IMAGE},
-    {0xC0000139u, "STATUS_ENTRYPOINT_NOT_FOUND", IDS_REASON_ENTRY_POINT},
-    {0xC000001Du, "STATUS_ILLEGAL_INSTRUCTION", IDS_REASON_PROCESSOR},
-    {0xC0000005u, "STATUS_ACCESS_VIOLATION", IDS_REASON_CRASHED},
-    {0xC0000409u, "STATUS_STACK_BUFFER_OVERRUN", IDS_REASON_CRASHED},
-    {0xC0000374u, "STATUS_HEAP_CORRUPTION", IDS_REASON_CRASHED},
-    {0xC00000FDu, "STATUS_STACK_OVERFLOW", IDS_REASON_CRASHED},
+    {0xC0000135u, "STATUS_DLL_NOT_FOUND", IDS_REASON_DLL_NOT_FOUND, true},
+    {0xC000007Bu, "STATUS_INVALID_IMAGE_FORMAT", IDS_REASON_BAD_IMAGE, true},
+    {0xC0000139u, "STATUS_ENTRYPOINT_NOT_FOUND", IDS_REASON_ENTRY_POINT, true},
+    // A DLL's start-up code failed ("unable to start correctly"): the game
+    // crashed before its own code ran, and the loader says only the code.
+    {0xC0000142u, "STATUS_DLL_INIT_FAILED", IDS_REASON_CRASHED, true},
+    {0xC000001Du, "STATUS_ILLEGAL_INSTRUCTION", IDS_REASON_PROCESSOR, false},
+    {0xC0000005u, "STATUS_ACCESS_VIOLATION", IDS_REASON_CRASHED, false},
+    {0xC0000409u, "STATUS_STACK_BUFFER_OVERRUN", IDS_REASON_CRASHED, false},
+    {0xC0000374u, "STATUS_HEAP_CORRUPTION", IDS_REASON_CRASHED, false},
+    {0xC00000FDu, "STATUS_STACK_OVERFLOW", IDS_REASON_CRASHED, false},
+    // Linux's SIGFPE and SIGBUS: a division by zero, and a page of the
+    // program that could not be read in (a damaged disk, a file cut short).
+    {0xC0000094u, "STATUS_INTEGER_DIVIDE_BY_ZERO", IDS_REASON_CRASHED, false},
+    {0xC0000006u, "STATUS_IN_PAGE_ERROR", IDS_REASON_CRASHED, false},
+    // An instruction that only the system may run: code gone astray.
+    {0xC0000096u, "STATUS_PRIVILEGED_INSTRUCTION", IDS_REASON_CRASHED, false},
 };
 
 const EndingStatus* FindStatus(DWORD code) {
@@ -184,7 +195,7 @@ std::string EarlyEndReport::Describe(const GameExit& exit, UINT sentences, bool*
 
   // One box a failure: where the system's loader has shown its own, the
   // watcher adds one only when it knows more than that box said.
-  *box = !(IsLoaderFailure(exit.code) && exit.system_shows_loader_boxes && !knows_more);
+  *box = !(status->loader_box && exit.system_shows_loader_boxes && !knows_more);
   return sentence(IDS_STOPPED_AT_START, {command, how}) + reason;
 }
 

@@ -13,9 +13,10 @@
  *
  * At its end, STAND_IN_EXIT gives its exit status (0 without it), on Linux
  * STAND_IN_SIGNAL a signal that it raises instead, and on Windows
- * STAND_IN_CRASH "ud2" (an instruction that no processor has) or "null" (a
- * write through a null pointer), so that a test can have it end the way a
- * broken game does. */
+ * STAND_IN_CRASH "ud2" (an instruction that no processor has), "null" (a
+ * write through a null pointer), "div0" (an integer division by zero) or
+ * "hlt" (an instruction that only the system may run), so that a test can
+ * have it end the way a broken game does. */
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -129,6 +130,10 @@ int main(int argc, char** argv) {
    * through null as it stands. */
   volatile int* volatile nowhere = NULL;
   if (crash != NULL && strcmp(crash, "null") == 0) *nowhere = 1;
+  /* Both volatile: 1 / x the compiler would work out without a division. */
+  volatile int seven = 7, zero = 0;
+  if (crash != NULL && strcmp(crash, "div0") == 0) zero = seven / zero;
+  if (crash != NULL && strcmp(crash, "hlt") == 0) __asm__ volatile("hlt");
 #else
   const char* raised = getenv("STAND_IN_SIGNAL");
   if (raised != NULL && *raised != '\0') {

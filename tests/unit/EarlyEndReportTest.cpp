@@ -56,6 +56,22 @@ TEST_F(EarlyEndReportTest, EachExitCodeIsToldWithItsNameAndOnlyTheFailuresGetABo
        "\".\\Quorvane\" stopped as soon as it started (0xC00000FD STATUS_STACK_OVERFLOW): it "
        "crashed. Its files may be damaged or incomplete.",
        true},
+      {0xC0000142u,
+       "\".\\Quorvane\" stopped as soon as it started (0xC0000142 STATUS_DLL_INIT_FAILED): it "
+       "crashed. Its files may be damaged or incomplete.",
+       true},
+      {0xC0000094u,
+       "\".\\Quorvane\" stopped as soon as it started (0xC0000094 STATUS_INTEGER_DIVIDE_BY_ZERO): "
+       "it crashed. Its files may be damaged or incomplete.",
+       true},
+      {0xC0000006u,
+       "\".\\Quorvane\" stopped as soon as it started (0xC0000006 STATUS_IN_PAGE_ERROR): it "
+       "crashed. Its files may be damaged or incomplete.",
+       true},
+      {0xC0000096u,
+       "\".\\Quorvane\" stopped as soon as it started (0xC0000096 STATUS_PRIVILEGED_INSTRUCTION): "
+       "it crashed. Its files may be damaged or incomplete.",
+       true},
       {0xC000001Du,
        "\".\\Quorvane\" stopped as soon as it started (0xC000001D STATUS_ILLEGAL_INSTRUCTION): it "
        "needs processor instructions that this computer lacks.",
@@ -232,7 +248,10 @@ TEST_F(EarlyEndReportTest, OneBoxAFailureWhereTheSystemHasShownItsOwn) {
       {0xC000007Bu, {}, "quorvane_engine.dll", "", true, true},
       {0xC0000139u, {}, "", "quorvane_engine.dll", true, false},
       {0xC0000139u, {}, "", "quorvane_engine.dll", false, true},
+      {0xC0000142u, {}, "", "", true, false},
+      {0xC0000142u, {}, "", "", false, true},
       {0xC0000005u, {}, "", "", true, true},
+      {0xC0000094u, {}, "", "", true, true},
       {0xC000001Du, {}, "", "", true, true},
   };
   for (const Case& c : cases) {

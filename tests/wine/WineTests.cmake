@@ -46,3 +46,10 @@ if(OTHER_MACHINE_CC)
     DEPENDS game/StandInLibrary.c)
   add_custom_target(other_machine_dll ALL DEPENDS other-machine/quorvane_engine.dll)
 endif()
+
+# The studio's DLL again, with start-up code that fails: the loader ends the
+# game with STATUS_DLL_INIT_FAILED ("unable to start correctly").
+add_library(FailingStartEngine SHARED game/StandInLibrary.c)
+target_compile_definitions(FailingStartEngine PRIVATE STAND_IN_FAILING_START)
+set_target_properties(FailingStartEngine PROPERTIES OUTPUT_NAME quorvane_engine PREFIX ""
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/failing-start)

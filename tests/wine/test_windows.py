@@ -168,9 +168,16 @@ class WineWatcherTest(LauncherTestCase):
     def test_a_crash_and_a_missing_instruction_are_told_with_their_codes(self):
         for crash, how, reason in [
                 ('null', '0xC0000005 STATUS_ACCESS_VIOLATION', EXPECTED['EarlyEndCrash']),
+                ('div0', '0xC0000094 STATUS_INTEGER_DIVIDE_BY_ZERO', EXPECTED['EarlyEndCrash']),
+                ('hlt', '0xC0000096 STATUS_PRIVILEGED_INSTRUCTION', EXPECTED['EarlyEndCrash']),
                 ('ud2', '0xC000001D STATUS_ILLEGAL_INSTRUCTION', EXPECTED['EarlyEndProcessor'])]:
             with self.subTest(crash):
                 self.assertTold(self.run_game(STAND_IN_CRASH=crash), how, reason)
+
+    def test_a_dll_whose_start_fails_is_told_as_a_crash_with_its_code(self):
+        dll = os.path.join(BUILD, 'tests', 'failing-start', 'quorvane_engine.dll')
+        result = self.run_game('StandInGameWith_quorvane_engine.exe', extra_files=[dll])
+        self.assertTold(result, '0xC0000142 STATUS_DLL_INIT_FAILED', EXPECTED['EarlyEndCrash'])
 
     def test_a_game_that_ends_with_1_or_runs_gets_no_box(self):
         result = self.run_game(STAND_IN_EXIT='1')
