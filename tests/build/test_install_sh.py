@@ -17,6 +17,7 @@ in the system's temporary folder:
 """
 
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -62,10 +63,10 @@ class InstallSh(unittest.TestCase):
         os.chmod(os.path.join(made, b'install.sh'), 0o755)
         shutil.copytree(os.path.join(SOURCE, b'res', b'icons'),
                         os.path.join(made, b'desktop', b'icons'))
-        metainfo = read(os.path.join(SOURCE, b'res', b'linux', ID.encode() + b'.metainfo.xml.in'))
+        # The build fills in the template's values; any will do here.
+        metainfo = read(os.path.join(SOURCE, b'res', b'linux', b'game.metainfo.xml.in'))
         with open(os.path.join(made, b'desktop', ID.encode() + b'.metainfo.xml'), 'wb') as f:
-            f.write(metainfo.replace(b'@PROJECT_VERSION@', b'1.0.0.2').replace(
-                b'@QUORVANE_RELEASE_DATE@', b'2024-01-01'))
+            f.write(re.sub(rb'@(\w+)@', rb'\1', metainfo))
         with open(os.path.join(made, b'QuorvaneLauncher'), 'wb') as f:
             f.write(STAND_IN)
         os.chmod(os.path.join(made, b'QuorvaneLauncher'), 0o755)
