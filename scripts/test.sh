@@ -26,14 +26,18 @@ before=$(checkout_state)
 passed=0
 failed=0
 skipped=0
+# Each step's time, for bench/test-steps.sh and the README.
+times=""
 step() {
   echo "=== $*"
+  local start=$SECONDS
   if "$@"; then
     passed=$((passed + 1))
   else
     echo "=== FAILED: $*"
     failed=$((failed + 1))
   fi
+  times+="$(printf '%5d s  %s' $((SECONDS - start)) "$*")"$'\n'
 }
 
 # The Linux launcher and all host tests; then all of them again under
@@ -79,5 +83,7 @@ else
 fi
 
 echo
+echo "=== time of each step:"
+printf '%s' "$times"
 echo "steps: $passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ]

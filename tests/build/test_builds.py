@@ -188,11 +188,12 @@ def digest(path):
 class ReproducibleBuildTest(unittest.TestCase):
 
     def test_two_builds_in_folders_of_other_names_give_the_same_bytes(self):
+        # The Linux and 64-bit Windows launchers, as the release builds make
+        # them, are compared in the packages of PackageTest, built in two
+        # such folders; here the 32-bit one, which no package holds.
         first = copy_sources(os.path.join(WORK, 'Mes Projets \u00e9t\u00e9', 'quorvane'))
         second = copy_sources(os.path.join(WORK, 'other place \u30b2\u30fc\u30e0', 'q 2'))
-        for preset in ('release', 'windows-x64', 'windows-x86'):
-            with self.subTest(preset):
-                self.assertEqual(digest(build(first, preset)), digest(build(second, preset)))
+        self.assertEqual(digest(build(first, 'windows-x86')), digest(build(second, 'windows-x86')))
 
 
 def edit(path, old, new):

@@ -301,8 +301,10 @@ ROWS = [
     Row('game exits 1 at once: a line but no box', args=[GAME], game_env=(('STAND_IN_EXIT', '1'),),
         status=1, platforms=LINUX,
         line=fill(EXPECTED['EarlyEndNoBox'], command=GAME, how='exit status 1')),
-    Row('game exits 127 once its watcher has gone: no box', args=[GAME],
-        game_env=(('STAND_IN_EXIT', '127'),), status=127, after_watcher=True, platforms=LINUX),
+    # A launcher whose watcher's window is one second, not ten.
+    Row('game exits 127 once its watcher has gone: no box', launcher='LauncherShortWindow',
+        args=[GAME], game_env=(('STAND_IN_EXIT', '127'),), status=127, after_watcher=True,
+        platforms=LINUX),
     # The game waits at its gate until the launcher has ended, so that its
     # watcher ends as this process's child, to be seen: the launcher's parent
     # ignores SIGCHLD, and would have it reaped unseen.

@@ -20,7 +20,7 @@ const StringEntry kEntries[] = {
     {9, "", 0},
     {5, "past the end", 12},
 };
-const Module kModule = {kEntries, 3};
+const Module kModule = {kEntries, 3, 0};
 
 TEST(LoadStringTest, WritesAtMostSizeMinusOneBytesAndANulAndNothingBeyond) {
   for (int size : {1, 2, 254, 255, 300, 301}) {
@@ -62,7 +62,7 @@ TEST(LoadStringTest, ACutNeverSplitsAUtf8Character) {
   };
   for (const Case& c : cases) {
     const StringEntry entries[] = {{3, c.text.c_str(), c.text.size()}};
-    const Module module = {entries, 1};
+    const Module module = {entries, 1, 0};
     char buffer[16];
     EXPECT_EQ(LoadStringA(&module, 3, buffer, c.size), static_cast<int>(c.expected.size()));
     EXPECT_EQ(std::string(buffer), c.expected) << c.text << " " << c.size;

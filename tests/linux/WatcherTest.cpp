@@ -211,7 +211,7 @@ TEST(WatcherTest, BidirectionalControlsInNamesAreShownNotObeyed) {
 TEST(WatcherTest, TheReportsTitleIsReadAsTheLaunchersIs) {
   std::string title(300, 'T');
   const StringEntry entries[] = {{IDS_ERROR_TITLE, title.c_str(), title.size()}};
-  const Module module = {entries, 1};
+  const Module module = {entries, 1, 0};
   const Module* own = program_module;
   program_module = &module;
   unsetenv("DISPLAY");

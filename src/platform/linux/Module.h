@@ -17,10 +17,12 @@ struct StringEntry {
 
 // A module on this platform: the string table built into a program. A module
 // handle (HINSTANCE) points to one of these. Only the first `count` entries
-// belong to the table.
+// belong to the table. `watch_seconds`, when not 0, is the watcher's window
+// that a test launcher sets in place of the launcher's own.
 struct Module {
   const StringEntry* entries;
   size_t count;
+  int watch_seconds;
 };
 
 // The program's own module, compiled from its LauncherTexts.h.

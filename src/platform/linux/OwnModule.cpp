@@ -22,4 +22,10 @@ const StringEntry kEntries[] = {
 
 }  // namespace
 
-const Module kOwnModule = {kEntries, sizeof kEntries / sizeof kEntries[0] - 1};
+// A test launcher's texts may set a shorter window for its watcher.
+#ifndef LAUNCHER_WATCH_SECONDS
+#define LAUNCHER_WATCH_SECONDS 0
+#endif
+
+const Module kOwnModule = {kEntries, sizeof kEntries / sizeof kEntries[0] - 1,
+                           LAUNCHER_WATCH_SECONDS};

@@ -85,7 +85,10 @@ BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line, LPSECURITY_ATTR
   pid_t pid = 0;
   // A watcher starts the game and stays for its first seconds: a game that
   // ends as it starts (a library missing, say) is told of in a box too.
-  int error = SpawnWatched(&pid, file, arguments, options, command_line, ReportEarlyEnd);
+  int window = program_module != nullptr && program_module->watch_seconds > 0
+                   ? program_module->watch_seconds
+                   : kWatchSeconds;
+  int error = SpawnWatched(&pid, file, arguments, options, command_line, ReportEarlyEnd, window);
   if (error != 0) {
     SetStartError(Win32ErrorFromErrno(error), file, named);
     return FALSE;
