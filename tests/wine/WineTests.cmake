@@ -53,3 +53,8 @@ add_library(FailingStartEngine SHARED game/StandInLibrary.c)
 target_compile_definitions(FailingStartEngine PRIVATE STAND_IN_FAILING_START)
 set_target_properties(FailingStartEngine PROPERTIES OUTPUT_NAME quorvane_engine PREFIX ""
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/failing-start)
+
+# A watcher that cannot be started, asked of the Windows layer itself.
+add_executable(WatcherStartProbe wine/WatcherStartProbe.cpp)
+target_link_libraries(WatcherStartProbe PRIVATE windows_platform launcher_core windows_platform)
+target_link_options(WatcherStartProbe PRIVATE -static)

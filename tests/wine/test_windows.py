@@ -221,6 +221,20 @@ class WineWatcherTest(LauncherTestCase):
                 self.assertTrue(folder.game_started(30), 'the game did not start')
 
 
+class WineWatcherStartTest(unittest.TestCase):
+    """A watcher that cannot be started: the game runs without it, and only
+    a debugger hears why."""
+
+    def test_a_watcher_that_cannot_be_started_says_why_on_the_debug_output(self):
+        folder = os.path.dirname(built('WatcherStartProbe.exe'))
+        result = SESSION.run(built('WatcherStartProbe.exe'), folder)
+        self.assertEqual((result.code, result.texts), (0, []))
+        self.assertEqual(len(result.log_lines), 1, result.log_lines)
+        self.assertRegex(result.log_lines[0],
+                         r'^The game runs without its watcher, which could not be started: '
+                         r'DuplicateHandle failed: .+ \(error 6\)$')
+
+
 def wait_for_file(path, safety_seconds=30):
     deadline = time.monotonic() + safety_seconds
     while not os.path.exists(path):

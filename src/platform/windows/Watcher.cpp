@@ -10,10 +10,14 @@
 #include "CurrentDirectory.h"
 #include "EarlyEndReport.h"
 #include "HexNumber.h"
+#include "SystemError.h"
 #include "platform/windows/DllFaults.h"
+#include "platform/windows/OwnedHandle.h"
 #include "settings/LaunchSettings.h"
 
 namespace {
+
+constexpr DWORD kEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
 
 // What marks the watcher's command line, followed by the game's handle in
 // hexadecimal.
@@ -45,44 +49,63 @@ bool SystemShowsLoaderBoxes() {
   return (GetErrorMode() & SEM_FAILCRITICALERRORS) == 0;
 }
 
+// Tells a debugger that the game runs without its watcher, and why: the
+// call `step` failed with the last error. Returns FALSE.
+BOOL NotStarted(const char* step) {
+  DWORD error = GetLastError();
+  std::string line =
+      "The game runs without its watcher, which could not be started: " + std::string(step) +
+      " failed: " + WithErrorCode(DescribeSystemError(error, "", kEnglish), error);
+  OutputDebugStringA(line.c_str());
+  return FALSE;
+}
+
+// Starts the watcher, this program at `path`, with `handed` as the one
+// handle that it inherits, through `attributes`. Returns nullptr, or the
+// name of the call that failed.
+const char* CreateWatcher(const std::string& path, HANDLE handed,
+                          LPPROC_THREAD_ATTRIBUTE_LIST attributes) {
+  // Of all the launcher's inheritable handles, the watcher gets this one.
+  if (!UpdateProcThreadAttribute(attributes, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, &handed,
+                                 sizeof handed, nullptr, nullptr))
+    return "UpdateProcThreadAttribute";
+  std::string command =
+      "\"" + path + "\" " + kWatcherMark + HexNumber(reinterpret_cast<uintptr_t>(handed));
+  STARTUPINFOEXA info = {};
+  info.StartupInfo.cb = sizeof info;
+  info.lpAttributeList = attributes;
+  PROCESS_INFORMATION watcher = {};
+  BOOL started =
+      CreateProcessA(path.c_str(), &command[0], nullptr, nullptr, TRUE,
+                     EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr, &info.StartupInfo, &watcher);
+  // The launcher never waits for its watcher.
+  OwnedHandle thread(watcher.hThread), child(watcher.hProcess);
+  return started ? nullptr : "CreateProcessA";
+}
+
 }  // namespace
 
 BOOL StartWatcher(HANDLE process) {
   HANDLE self = GetCurrentProcess();
-  HANDLE handed = nullptr;
+  OwnedHandle handed;
   // The watcher may wait for the game and ask how it ended and what file it
   // runs, and nothing more.
-  if (!DuplicateHandle(self, process, self, &handed,
+  if (!DuplicateHandle(self, process, self, handed.Receive(),
                        SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, TRUE, 0))
-    return FALSE;
-  BOOL started = FALSE;
+    return NotStarted("DuplicateHandle");
+  std::string path = OwnPath();
+  if (path.empty()) return NotStarted("GetModuleFileNameA");
   SIZE_T size = 0;
   InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
   std::vector<char> storage(size);
   auto attributes = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage.data());
-  if (size != 0 && InitializeProcThreadAttributeList(attributes, 1, 0, &size)) {
-    // Of all the launcher's inheritable handles, the watcher gets this one.
-    std::string path = OwnPath();
-    if (!path.empty() && UpdateProcThreadAttribute(attributes, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST,
-                                                   &handed, sizeof handed, nullptr, nullptr)) {
-      std::string command =
-          "\"" + path + "\" " + kWatcherMark + HexNumber(reinterpret_cast<uintptr_t>(handed));
-      STARTUPINFOEXA info = {};
-      info.StartupInfo.cb = sizeof info;
-      info.lpAttributeList = attributes;
-      PROCESS_INFORMATION watcher = {};
-      started = CreateProcessA(path.c_str(), &command[0], nullptr, nullptr, TRUE,
-                               EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr, &info.StartupInfo,
-                               &watcher);
-      if (started) {
-        CloseHandle(watcher.hThread);
-        CloseHandle(watcher.hProcess);
-      }
-    }
-    DeleteProcThreadAttributeList(attributes);
-  }
-  CloseHandle(handed);
-  return started;
+  if (size == 0 || !InitializeProcThreadAttributeList(attributes, 1, 0, &size))
+    return NotStarted("InitializeProcThreadAttributeList");
+  const char* failed = CreateWatcher(path, handed.Get(), attributes);
+  DWORD error = GetLastError();
+  DeleteProcThreadAttributeList(attributes);
+  SetLastError(error);
+  return failed == nullptr ? TRUE : NotStarted(failed);
 }
 
 HANDLE HandedGame() {

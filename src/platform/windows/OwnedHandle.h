@@ -1,0 +1,30 @@
+#pragma once
+
+#include <windows.h>
+
+// A kernel handle that its holder owns: closed when the holder goes, on
+// every way out of a function, and never twice. Not copied.
+class OwnedHandle {
+ public:
+  OwnedHandle() = default;
+  explicit OwnedHandle(HANDLE handle) : handle_(handle) {}
+  ~OwnedHandle() { Close(); }
+  OwnedHandle(const OwnedHandle&) = delete;
+  OwnedHandle& operator=(const OwnedHandle&) = delete;
+
+  HANDLE Get() const { return handle_; }
+  // Where a call writes a new handle, which this then owns; any held before
+  // is closed first.
+  HANDLE* Receive() {
+    Close();
+    return &handle_;
+  }
+
+ private:
+  void Close() {
+    if (handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    handle_ = nullptr;
+  }
+
+  HANDLE handle_ = nullptr;
+};
