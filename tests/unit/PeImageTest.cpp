@@ -189,6 +189,10 @@ TEST(PeImageTest, ACraftedImageCostsNoMoreThanItsBudget) {
     size_t bytes = 0;
     for (const auto& read : file.reads) bytes += read.second;
     EXPECT_LE(bytes, given.bytes);
+    // What the budget lost is what was read: a read that the bytes left
+    // could not pay for was neither made nor counted.
+    EXPECT_EQ(given.reads - c.budget.reads, file.reads.size());
+    EXPECT_EQ(given.bytes - c.budget.bytes, bytes);
     // The headers, and the section once.
     EXPECT_LE(file.reads.size(), 4u + 1);
   }

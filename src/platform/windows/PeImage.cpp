@@ -37,8 +37,7 @@ class PeView {
 
   // Reads `size` bytes at file offset `offset`, outside the sections.
   bool ReadFile(uint64_t offset, void* buffer, size_t size) {
-    return Spend(&budget_->reads, 1) && Spend(&budget_->bytes, size) &&
-           read_at_(offset, buffer, size) == size;
+    return SpendRead(size) && read_at_(offset, buffer, size) == size;
   }
 
   void AddSection(uint32_t address, uint32_t virtual_size, uint32_t raw_size, uint32_t raw_offset) {
@@ -97,6 +96,18 @@ class PeView {
   bool Overdrawn() const { return overdrawn_; }
 
  private:
+  // Draws one read of `size` bytes, or nothing: a read that the bytes left
+  // cannot pay for is not made, so it is not counted either.
+  bool SpendRead(size_t size) {
+    if (!overdrawn_ && budget_->reads >= 1 && budget_->bytes >= size) {
+      --budget_->reads;
+      budget_->bytes -= size;
+      return true;
+    }
+    overdrawn_ = true;
+    return false;
+  }
+
   bool Spend(size_t* left, size_t cost) {
     if (overdrawn_ || *left < cost) {
       overdrawn_ = true;
@@ -125,7 +136,7 @@ class PeView {
         size_t start = static_cast<size_t>(index) * kPiece;
         size_t size = section.raw - start < kPiece ? section.raw - start : kPiece;
         std::vector<unsigned char> piece(size);
-        if (!Spend(&budget_->reads, 1) || !Spend(&budget_->bytes, size)) return nullptr;
+        if (!SpendRead(size)) return nullptr;
         size_t read = read_at_(section.raw_offset + start, piece.data(), size);
         piece.resize(read < size ? read : size);
         found = section.pieces.emplace(index, std::move(piece)).first;
