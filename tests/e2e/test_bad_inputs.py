@@ -883,6 +883,10 @@ class BadInputTest(LauncherTestCase):
             boxes = [(caption, text.replace('\u200b', '')) for caption, text in boxes]
         self.assertEqual(boxes, expected_boxes, outcome.details)
         if row.screen:
+            # The temporary folders' random names are no words to read:
+            # OCR may misread any of them, which says nothing of the box.
+            for name in (folder.root, folder.state):
+                text = text.replace(os.path.basename(name), '')
             self.check_screen(row, outcome, text)
 
         if not wine and not row.closed_output and not row.terminal:
