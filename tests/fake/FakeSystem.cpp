@@ -31,33 +31,42 @@ void ResetFake() {
   last_error = ERROR_SUCCESS;
 }
 
-std::map<UINT, std::string> WithSentences(std::map<UINT, std::string> texts) {
+namespace {
+
+// The launcher's own sentences by id, from the TEXT_ macros of the language
+// header included last.
+#define SENTENCE(name) \
+  { IDS_##name, TEXT_##name }
+#define SENTENCES                                                                               \
+  SENTENCE(START_FAILURE), SENTENCE(START_FAILURE_UNKNOWN_FOLDER), SENTENCE(STARTS_ITSELF),     \
+      SENTENCE(STOPPED_AT_START), SENTENCE(REASON_LIBRARY_MISSING),                             \
+      SENTENCE(REASON_LIBRARIES_MISSING), SENTENCE(REASON_PROCESSOR), SENTENCE(REASON_CRASHED), \
+      SENTENCE(ENDED_EARLY), SENTENCE(LIBRARY_NAME), SENTENCE(NAME_SEPARATOR),                  \
+      SENTENCE(REASON_DLL_NOT_FOUND), SENTENCE(INSTALL_RUNTIME),                                \
+      SENTENCE(REASON_DLL_WRONG_MACHINE), SENTENCE(REASON_BAD_IMAGE),                           \
+      SENTENCE(REASON_DLL_TOO_OLD), SENTENCE(REASON_ENTRY_POINT), SENTENCE(MORE_NAMES),         \
+      SENTENCE(LOG_DETAILS), SENTENCE(LAST_NAME_SEPARATOR)
+
+std::map<UINT, std::string> EnglishSentences() {
 #include "translations/en.h"
-  const std::map<UINT, const char*> kSentences = {
-      {IDS_START_FAILURE, TEXT_START_FAILURE},
-      {IDS_START_FAILURE_UNKNOWN_FOLDER, TEXT_START_FAILURE_UNKNOWN_FOLDER},
-      {IDS_STARTS_ITSELF, TEXT_STARTS_ITSELF},
-      {IDS_STOPPED_AT_START, TEXT_STOPPED_AT_START},
-      {IDS_REASON_LIBRARY_MISSING, TEXT_REASON_LIBRARY_MISSING},
-      {IDS_REASON_LIBRARIES_MISSING, TEXT_REASON_LIBRARIES_MISSING},
-      {IDS_REASON_PROCESSOR, TEXT_REASON_PROCESSOR},
-      {IDS_REASON_CRASHED, TEXT_REASON_CRASHED},
-      {IDS_ENDED_EARLY, TEXT_ENDED_EARLY},
-      {IDS_LIBRARY_NAME, TEXT_LIBRARY_NAME},
-      {IDS_NAME_SEPARATOR, TEXT_NAME_SEPARATOR},
-      {IDS_REASON_DLL_NOT_FOUND, TEXT_REASON_DLL_NOT_FOUND},
-      {IDS_INSTALL_RUNTIME, TEXT_INSTALL_RUNTIME},
-      {IDS_REASON_DLL_WRONG_MACHINE, TEXT_REASON_DLL_WRONG_MACHINE},
-      {IDS_REASON_BAD_IMAGE, TEXT_REASON_BAD_IMAGE},
-      {IDS_REASON_DLL_TOO_OLD, TEXT_REASON_DLL_TOO_OLD},
-      {IDS_REASON_ENTRY_POINT, TEXT_REASON_ENTRY_POINT},
-      {IDS_MORE_NAMES, TEXT_MORE_NAMES},
-      {IDS_LOG_DETAILS, TEXT_LOG_DETAILS},
-      {IDS_LAST_NAME_SEPARATOR, TEXT_LAST_NAME_SEPARATOR}};
-  for (const auto& sentence : kSentences) {
-    texts.insert({sentence.first, sentence.second});
+  return {SENTENCES};
+#include "translations/Forget.inc"
+}
+
+std::map<UINT, std::string> JapaneseSentences() {
+#include "translations/ja.h"
+  return {SENTENCES};
+#include "translations/Forget.inc"
+}
+
+}  // namespace
+
+std::map<UINT, std::string> WithSentences(std::map<UINT, std::string> texts, Player player) {
+  std::map<UINT, std::string> box =
+      player == Player::kJapanese ? JapaneseSentences() : EnglishSentences();
+  for (const auto& sentence : box) texts.insert(sentence);
+  for (const auto& sentence : EnglishSentences())
     texts.insert({sentence.first + IDS_LOG_SENTENCES, sentence.second});
-  }
   return texts;
 }
 

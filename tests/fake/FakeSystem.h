@@ -14,10 +14,15 @@ struct Module {
   std::map<UINT, std::string> strings;
 };
 
-// `texts` with the launcher's own sentences added where it has none, in
-// English for the box and for the log, as every launcher's string table has
-// them.
-std::map<UINT, std::string> WithSentences(std::map<UINT, std::string> texts);
+// The player whose language the box's sentences are in.
+enum class Player { kEnglish, kJapanese };
+
+// `texts` with the launcher's own sentences added where it has none: the
+// box's in `player`'s language, the log's in English, as every launcher's
+// string table has them. Japanese differs from English in every sentence,
+// separators included, so a test sees which copy each part came from.
+std::map<UINT, std::string> WithSentences(std::map<UINT, std::string> texts,
+                                          Player player = Player::kEnglish);
 
 struct CreateProcessCall {
   bool application_name_null;

@@ -92,6 +92,13 @@ TEST_F(EarlyEndReportTest, EachExitCodeIsToldWithItsNameAndOnlyTheFailuresGetABo
       {1, "\".\\Quorvane\" ended within 10 seconds of its start (exit code 1).", false},
       {0xC000013Au, "\".\\Quorvane\" ended within 10 seconds of its start (exit code 0xC000013A).",
        false},
+      // Codes up to 16 bits read best in decimal; a larger one is written
+      // whole, in hexadecimal.
+      {0xFFFFu, "\".\\Quorvane\" ended within 10 seconds of its start (exit code 65535).", false},
+      {0x10000u, "\".\\Quorvane\" ended within 10 seconds of its start (exit code 0x00010000).",
+       false},
+      {0xFFFFFFFFu, "\".\\Quorvane\" ended within 10 seconds of its start (exit code 0xFFFFFFFF).",
+       false},
   };
   for (const Case& c : cases) {
     ResetFake();
@@ -135,6 +142,10 @@ TEST_F(EarlyEndReportTest, MissingDllsAreNamedWithTheRuntimesToInstallInOneSente
        "then start the game again."},
       // A box names five, and counts the rest; one more it names, so that
       // no language has to count "1 more".
+      {{"a.dll", "b.dll", "c.dll", "d.dll", "e.dll"},
+       true,
+       "the libraries \"a.dll\", \"b.dll\", \"c.dll\", \"d.dll\", \"e.dll\" that it needs are not "
+       "installed."},
       {{"a.dll", "b.dll", "c.dll", "d.dll", "e.dll", "f.dll", "g.dll"},
        true,
        "the libraries \"a.dll\", \"b.dll\", \"c.dll\", \"d.dll\", \"e.dll\" and 2 more that it "
@@ -163,6 +174,88 @@ TEST_F(EarlyEndReportTest, MissingDllsAreNamedWithTheRuntimesToInstallInOneSente
     exit.game_is_64_bit = c.x64;
     EXPECT_EQ(Tell(exit), std::string(kStopped) + "0xC0000135 STATUS_DLL_NOT_FOUND): " + c.reason);
   }
+}
+
+// Every sentence of the box, its list's separators and its last line come
+// from the player's language; the line for the log is all English.
+TEST_F(EarlyEndReportTest, TheBoxSpeaksThePlayersLanguageAndTheLogEnglish) {
+  module_.strings = WithSentences({{3, ".\\Quorvane"}, {4, "Quorvane"}}, Player::kJapanese);
+  const std::string kLog = "/home/p/.local/state/quorvane/launcher.log";
+  struct Case {
+    GameExit exit;
+    std::string line;
+    std::string box;  // "" for none
+  } cases[] = {
+      {Exit(0xC0000135u),
+       std::string(kStopped) +
+           "0xC0000135 STATUS_DLL_NOT_FOUND): the libraries \"d3dx9_43.dll\", "
+           "\"vcruntime140.dll\", \"c.dll\", \"d.dll\", \"e.dll\" and 2 more that it needs are not "
+           "installed. Install DirectX End-User Runtime and Microsoft Visual C++ Redistributable "
+           "(x64), then start the game again.",
+       "「.\\Quorvane」は起動直後に終了しました（0xC0000135 STATUS_DLL_NOT_FOUND）："
+       "必要なライブラリ「d3dx9_43.dll」、「vcruntime140.dll」、「c.dll」、「d.dll」、「e.dll」"
+       "ほか 2 件がインストールされていません。DirectX End-User Runtime と Microsoft Visual C++ "
+       "Redistributable (x64) をインストールしてから、ゲームをもう一度起動してください。"},
+      {Exit(0xC0000135u),
+       std::string(kStopped) +
+           "0xC0000135 STATUS_DLL_NOT_FOUND): the library \"quorvane_engine.dll\" that it needs "
+           "is not installed.",
+       "「.\\Quorvane」は起動直後に終了しました（0xC0000135 STATUS_DLL_NOT_FOUND）："
+       "必要なライブラリ「quorvane_engine.dll」がインストールされていません。"},
+      {Exit(0xC000007Bu),
+       std::string(kStopped) +
+           "0xC000007B STATUS_INVALID_IMAGE_FORMAT): the DLL \"quorvane_engine.dll\" is built "
+           "for 32-bit x86, but the game is built for 64-bit x86.",
+       "「.\\Quorvane」は起動直後に終了しました（0xC000007B STATUS_INVALID_IMAGE_FORMAT）："
+       "DLL「quorvane_engine.dll」は 32-bit x86 用にビルドされていますが、ゲームは 64-bit x86 "
+       "用です。"},
+      {Exit(0xC0000139u),
+       std::string(kStopped) +
+           "0xC0000139 STATUS_ENTRYPOINT_NOT_FOUND): the DLL \"quorvane_engine.dll\" is too old "
+           "for the game; it lacks a function that the game uses.",
+       "「.\\Quorvane」は起動直後に終了しました（0xC0000139 STATUS_ENTRYPOINT_NOT_FOUND）："
+       "DLL「quorvane_engine."
+       "dll」はゲームが必要とするものより古く、ゲームが使う関数がありません。"},
+      {Exit(0xC0000005u),
+       std::string(kStopped) +
+           "0xC0000005 STATUS_ACCESS_VIOLATION): it crashed. Its files may be damaged or "
+           "incomplete.",
+       "「.\\Quorvane」は起動直後に終了しました（0xC0000005 STATUS_ACCESS_VIOLATION）："
+       "クラッシュしました。ファイルが破損しているか不完全な可能性があります。"},
+      {Exit(1), "Quorvane: \".\\Quorvane\" ended within 10 seconds of its start (exit code 1).",
+       ""},
+  };
+  cases[0].exit.missing_dlls = {
+      "d3dx9_43.dll", "vcruntime140.dll", "c.dll", "d.dll", "e.dll", "f.dll", "g.dll"};
+  cases[1].exit.missing_dlls = {"quorvane_engine.dll"};
+  cases[2].exit.foreign_dll = "quorvane_engine.dll";
+  cases[2].exit.foreign_machine = "32-bit x86";
+  cases[2].exit.game_machine = "64-bit x86";
+  cases[3].exit.outdated_dll = "quorvane_engine.dll";
+  for (const Case& c : cases) {
+    ResetFake();
+    Fake().log_path = kLog;
+    EXPECT_EQ(Tell(c.exit), c.line);
+    ASSERT_EQ(Fake().log_entries.size(), 1u);
+    EXPECT_NE(Fake().log_entries[0].find("\nFailure: " + c.line + "\n"), std::string::npos)
+        << Fake().log_entries[0];
+    ASSERT_EQ(Fake().boxes.size(), c.box.empty() ? 0u : 1u) << c.line;
+    if (!c.box.empty()) {
+      EXPECT_EQ(Fake().boxes[0].text, c.box + "\n\n詳細：" + kLog);
+    }
+  }
+}
+
+// The log's path is the player's: a folder there may hold a bidirectional
+// control, which the box writes out as it does in the game's names.
+TEST_F(EarlyEndReportTest, TheBoxWritesOutTheBidiControlsOfTheLogsPath) {
+  Fake().log_path = "/home/p\xe2\x80\xaegnp/\xe2\x81\xa9state\xe2\x80\xaf/launcher.log";
+  Tell(Exit(0xC0000005u));
+  ASSERT_EQ(Fake().boxes.size(), 1u);
+  const std::string& text = Fake().boxes[0].text;
+  // U+202F, a narrow no-break space, is no control, and stays.
+  EXPECT_EQ(text.substr(text.rfind("\n\n")),
+            "\n\nDetails: /home/p<U+202E>gnp/<U+2069>state\xe2\x80\xaf/launcher.log");
 }
 
 TEST_F(EarlyEndReportTest, TheDllThatIsForAnotherMachineOrTooOldIsNamed) {
