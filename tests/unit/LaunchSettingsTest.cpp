@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeSystem.h"
+#include "TextInserts.h"
 #include "settings/LaunchSettings.h"
 #include "settings/StringTableReader.h"
 
@@ -78,6 +79,29 @@ TEST_F(LaunchSettingsTest, ReaderFillsInsertsOnceAndInTheTextsOwnOrder) {
     LaunchSettings settings(&module_);
     EXPECT_EQ(StringTableReader(settings).ReadWithInserts(16, c.inserts), c.expected) << c.entry;
   }
+}
+
+// The inserts' numbers run from 1 to 9, and a text may name more than it
+// is given: each such one is left out, and nothing past the given is read.
+// Any other % is the text's own.
+TEST_F(LaunchSettingsTest, InsertsPastTheGivenOnesAreLeftOutAndNeverRead) {
+  struct Case {
+    const char* text;
+    size_t count;
+    const char* expected;
+  } cases[] = {
+      {"%1 and %2", 1, "a and "},
+      {"%2%2", 1, ""},
+      {"%9.", 1, "."},
+      {"%9.", 0, "."},
+      {"%0 %1", 1, "%0 a"},
+      {"%1%0%", 1, "a%0%"},
+      {"%2 then %1", 2, "b then a"},
+  };
+  // The ones past `count` are there, so that a read past it shows.
+  const std::string kInserts[] = {"a", "b", "past", "past", "past", "past", "past", "past", "past"};
+  for (const Case& c : cases)
+    EXPECT_EQ(WithInserts(c.text, kInserts, c.count), c.expected) << c.text << " " << c.count;
 }
 
 }  // namespace
