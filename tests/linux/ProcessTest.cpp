@@ -408,6 +408,9 @@ TEST_F(ProcessTest, FailuresGiveWindowsErrorCodesAndSayWhatIsWrongWithTheFile) {
   std::string long_loader = "/no";
   while (long_loader.size() < 3900) long_loader += "/" + std::string(200, 'l');
   folder_.Write("long-loader", ElfWithLoader(long_loader), 0755);
+  // Its 200th and 201st bytes are one letter, which the cut keeps out whole.
+  std::string split_loader = "/no/" + std::string(195, 'l') + "\xc3\xa9" + std::string(20, 'l');
+  folder_.Write("split-loader", ElfWithLoader(split_loader), 0755);
   // A script whose interpreter is there but is a script for one that is
   // not, or is not marked executable.
   std::string inner = folder_.Write("inner", "#!/no/such/interp\n", 0755);
@@ -482,6 +485,9 @@ TEST_F(ProcessTest, FailuresGiveWindowsErrorCodesAndSayWhatIsWrongWithTheFile) {
       {".\\long-loader", ERROR_FILE_NOT_FOUND,
        Described(ERROR_FILE_NOT_FOUND) + " The file is a program for @ that needs the loader \"" +
            long_loader.substr(0, 200) + "\u2026\", which is not installed."},
+      {".\\split-loader", ERROR_FILE_NOT_FOUND,
+       Described(ERROR_FILE_NOT_FOUND) + " The file is a program for @ that needs the loader \"" +
+           split_loader.substr(0, 199) + "\u2026\", which is not installed."},
       {".\\outer", ERROR_FILE_NOT_FOUND,
        Described(ERROR_FILE_NOT_FOUND) + " The file is a script for the interpreter \"" + inner +
            "\". The interpreter \"" + inner +

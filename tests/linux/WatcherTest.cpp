@@ -234,6 +234,7 @@ TEST(WatcherTest, ALongListOfMissingLibrariesIsCut) {
   } cases[] = {
       {7, English(), "\"l1.so\", \"l2.so\", \"l3.so\", \"l4.so\", \"l5.so\" and 2 more"},
       {6, English(), "\"l1.so\", \"l2.so\", \"l3.so\", \"l4.so\", \"l5.so\", \"l6.so\""},
+      {5, English(), "\"l1.so\", \"l2.so\", \"l3.so\", \"l4.so\", \"l5.so\""},
       {7, TranslationOf("fr"),
        "«\u00a0l1.so\u00a0», «\u00a0l2.so\u00a0», «\u00a0l3.so\u00a0», «\u00a0l4.so\u00a0», "
        "«\u00a0l5.so\u00a0» et 2 autres"},
