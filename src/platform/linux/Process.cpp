@@ -19,8 +19,6 @@
 #include <string>
 #include <vector>
 
-#include <StringIds.h>
-
 #include "platform/linux/Errors.h"
 #include "platform/linux/Module.h"
 #include "platform/linux/Explanations.h"
