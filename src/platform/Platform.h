@@ -98,11 +98,9 @@ typedef PROCESS_INFORMATION* LPPROCESS_INFORMATION;
 #define ERROR_FILE_NOT_FOUND 2u
 #define ERROR_PATH_NOT_FOUND 3u
 #define ERROR_ACCESS_DENIED 5u
-#define ERROR_NOT_ENOUGH_MEMORY 8u
 #define ERROR_SHARING_VIOLATION 32u
 #define ERROR_INVALID_PARAMETER 87u
 #define ERROR_BAD_EXE_FORMAT 193u
-#define ERROR_FILENAME_EXCED_RANGE 206u
 
 // Writes the text of string `id` of `module` into `buffer`: at most size - 1
 // bytes and a NUL. An id the module lacks gives an empty text. Returns the

@@ -8,6 +8,11 @@
 
 namespace {
 
+// Windows' codes for two errnos of the table that the launcher itself never
+// names.
+constexpr DWORD kNotEnoughMemory = 8;
+constexpr DWORD kFileNameTooLong = 206;
+
 std::string Describe(DWORD code, DWORD size = 256) {
   char text[512];
   DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, code, 0, text, size, nullptr);
@@ -22,10 +27,10 @@ TEST(ErrorsTest, EachErrnoOfTheTableBecomesItsWindowsCodeWithItsDescription) {
     int error;
     DWORD code;
   } cases[] = {
-      {ENOENT, ERROR_FILE_NOT_FOUND},    {ENOTDIR, ERROR_PATH_NOT_FOUND},
-      {EACCES, ERROR_ACCESS_DENIED},     {EPERM, ERROR_ACCESS_DENIED},
-      {ENOMEM, ERROR_NOT_ENOUGH_MEMORY}, {EINVAL, ERROR_INVALID_PARAMETER},
-      {ENOEXEC, ERROR_BAD_EXE_FORMAT},   {ENAMETOOLONG, ERROR_FILENAME_EXCED_RANGE},
+      {ENOENT, ERROR_FILE_NOT_FOUND},  {ENOTDIR, ERROR_PATH_NOT_FOUND},
+      {EACCES, ERROR_ACCESS_DENIED},   {EPERM, ERROR_ACCESS_DENIED},
+      {ENOMEM, kNotEnoughMemory},      {EINVAL, ERROR_INVALID_PARAMETER},
+      {ENOEXEC, ERROR_BAD_EXE_FORMAT}, {ENAMETOOLONG, kFileNameTooLong},
   };
   for (const Case& c : cases) EXPECT_EQ(Win32ErrorFromErrno(c.error), c.code) << c.error;
   for (const ErrorRow& row : kErrorTable) {
