@@ -61,7 +61,6 @@ class MessageBoxTest : public ::testing::Test {
   }
 
   // Shows a box and returns what reached standard error.
-  // Shows a box; returns what went to standard error (nothing).
   std::string Show(const std::string& text, const char* caption) {
     return Stderr(
         [&] { EXPECT_EQ(MessageBoxA(nullptr, text.c_str(), caption, MB_OK | MB_ICONERROR), 1); });
