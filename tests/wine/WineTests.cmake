@@ -45,6 +45,26 @@ if(OTHER_MACHINE_CC)
       ${CMAKE_CURRENT_SOURCE_DIR}/game/StandInLibrary.c
     DEPENDS game/StandInLibrary.c)
   add_custom_target(other_machine_dll ALL DEPENDS other-machine/quorvane_engine.dll)
+
+  # A game built for the other machine that imports vccorlib140.dll, a DLL of
+  # the Visual C++ runtime that Wine does not carry, with that DLL for the
+  # game's machine (other-machine/runtime/) and for the launcher's
+  # (own-machine-runtime/): its loader takes only the first, wherever a
+  # test puts either.
+  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/other-machine/runtime)
+  add_custom_command(
+    OUTPUT other-machine/runtime/vccorlib140.dll other-machine/StandInGameWith_vccorlib140.exe
+    COMMAND ${OTHER_MACHINE_CC} -shared -s -o other-machine/runtime/vccorlib140.dll
+      ${CMAKE_CURRENT_SOURCE_DIR}/game/StandInLibrary.c
+    COMMAND ${OTHER_MACHINE_CC} -DSTAND_IN_LIBRARY -mwindows -s
+      -o other-machine/StandInGameWith_vccorlib140.exe
+      ${CMAKE_CURRENT_SOURCE_DIR}/game/StandInGame.c other-machine/runtime/vccorlib140.dll -lshell32
+    DEPENDS game/StandInLibrary.c game/StandInGame.c)
+  add_custom_target(other_machine_game ALL
+    DEPENDS other-machine/StandInGameWith_vccorlib140.exe)
+  add_library(OwnMachineRuntime SHARED game/StandInLibrary.c)
+  set_target_properties(OwnMachineRuntime PROPERTIES OUTPUT_NAME vccorlib140 PREFIX ""
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/own-machine-runtime)
 endif()
 
 # The studio's DLL again, with start-up code that fails: the loader ends the

@@ -8,11 +8,13 @@ import shutil
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
-from harness.launcher import (EXPECTED, LauncherTestCase, find_built, fill, naming_the_log,
-                              project_version, read_record, values)
+from harness.launcher import (EXPECTED, LauncherTestCase, find_built, fill,
+                              kernel_runs_32_bit_programs, naming_the_log, project_version,
+                              read_record, read_translation, values)
 from harness.resources import version_block, wrestool
 from harness.wine import WineSession, as_traced, watcher_mark
 
@@ -164,6 +166,52 @@ class WineWatcherTest(LauncherTestCase):
         self.assertEqual(len(result.texts), 1, result.texts)
         self.assertIn(fill(EXPECTED['EarlyEndWrongMachine'], library='quorvane_engine.dll',
                            machine=machines[0], game_machine=machines[1]), result.texts[0])
+
+    def test_a_game_of_the_other_machine_has_its_dlls_looked_for_as_its_loader_does(self):
+        # A 32-bit game beside the 64-bit launcher, or the reverse, whose
+        # loader looks in its own system folder, the Windows folder and the
+        # PATH, and passes over a DLL built for the launcher's machine.
+        other = os.path.join(BUILD, 'tests', 'other-machine')
+        game = os.path.join(other, 'StandInGameWith_vccorlib140.exe')
+        if not os.path.exists(game):
+            self.skipTest('no MinGW-w64 compiler for the other machine')
+        if MACHINE != 'i686' and not (os.access('/usr/lib/wine/wine', os.X_OK) and
+                                      kernel_runs_32_bit_programs()):
+            self.skipTest('Wine runs no 32-bit game here (no wine32, or a kernel without '
+                          '32-bit programs)')
+        launchers = os.path.join(BUILD, 'tests', 'own-machine-runtime', 'vccorlib140.dll')
+        games = os.path.join(other, 'runtime', 'vccorlib140.dll')
+        windows = os.path.join(SESSION.env['WINEPREFIX'], 'drive_c', 'windows')
+        systems = ['system32', 'syswow64']  # the launcher's system folder, then the game's
+        if MACHINE == 'i686':
+            systems.reverse()
+        on_path = tempfile.mkdtemp(prefix='quorvane-path-')
+        self.addCleanup(shutil.rmtree, on_path)
+        path = {'WINEPATH': SESSION.windows_path(on_path)}
+        # Where the game finds its DLL, it ends with the loader's code
+        # itself, so that the watcher looks: it must find the DLL too.
+        found = dict(STAND_IN_EXIT=str(0xC0000135 - 2**32))
+        named = (fill(EXPECTED['EarlyEndLibrary'], library='vccorlib140.dll') +
+                 fill(EXPECTED['EarlyEndInstallRuntime'],
+                      runtime='Microsoft Visual C++ Redistributable (%s)' %
+                      ('x64' if MACHINE == 'i686' else 'x86')))
+        unnamed = read_translation('en')['REASON_DLL_NOT_FOUND']
+        for row, dll, where, env, reason in [
+                ("the launcher's machine's DLL on the PATH", launchers, on_path, path, named),
+                ("the game's machine's DLL on the PATH", games, on_path, dict(path, **found),
+                 unnamed),
+                ("the launcher's machine's DLL in the launcher's system folder", launchers,
+                 os.path.join(windows, systems[0]), {}, named),
+                ("the game's machine's DLL in the game's system folder", games,
+                 os.path.join(windows, systems[1]), found, unnamed)]:
+            with self.subTest(row):
+                copy = os.path.join(where, 'vccorlib140.dll')
+                shutil.copy(dll, copy)
+                try:
+                    result = self.run_game(game, **env)
+                finally:
+                    os.unlink(copy)
+                self.assertTold(result, '0xC0000135 STATUS_DLL_NOT_FOUND', reason)
 
     def test_a_crash_and_a_missing_instruction_are_told_with_their_codes(self):
         for crash, how, reason in [

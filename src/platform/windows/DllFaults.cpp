@@ -46,27 +46,83 @@ WORD OwnMachine() {
   return nt->FileHeader.Machine;
 }
 
-// Where DLL `name` is found outside the game's folder, or "" where nowhere.
-// For a game built for this program's machine the loader itself is asked
-// (it maps the DLL and runs none of its code), so that what it would refuse
-// to load, as a DLL that Wine's overrides turn off, counts as missing. For
-// another machine's game, the search path is.
-std::string FindOutside(const std::string& name, WORD machine, const std::string& current_folder) {
-  char path[MAX_PATH * 4];
+bool Is64Bit(WORD machine) {
+  return machine == IMAGE_FILE_MACHINE_AMD64 || machine == IMAGE_FILE_MACHINE_ARM64;
+}
+
+// The folder that a program built for `machine` knows as System32, by a
+// name that reaches it from this program: a 32-bit program's under WOW64 is
+// SysWOW64, and a 32-bit program reaches the 64-bit one only as Sysnative,
+// since its own System32 is redirected. "" where there is none.
+std::string SystemFolderOf(WORD machine) {
+  char path[MAX_PATH];
+  UINT length = 0;
+  std::string tail;
+  if (Is64Bit(machine) == Is64Bit(OwnMachine())) {
+    length = GetSystemDirectoryA(path, sizeof path);
+  } else if (Is64Bit(OwnMachine())) {
+    length = GetSystemWow64DirectoryA(path, sizeof path);
+  } else {
+    length = GetSystemWindowsDirectoryA(path, sizeof path);
+    tail = "\\Sysnative";
+  }
+  return length != 0 && length < sizeof path ? std::string(path, length) + tail : "";
+}
+
+// The folders on the PATH, in order.
+std::vector<std::string> PathFolders() {
+  std::vector<char> value(32768);
+  DWORD length = GetEnvironmentVariableA("PATH", value.data(), static_cast<DWORD>(value.size()));
+  std::vector<std::string> folders;
+  if (length == 0 || length >= value.size()) return folders;
+  std::string list(value.data(), length);
+  for (size_t start = 0; start <= list.size();) {
+    size_t end = list.find(';', start);
+    if (end == std::string::npos) end = list.size();
+    if (end > start) folders.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return folders;
+}
+
+// Where DLL `name` is found outside the game's folder, or "" where nowhere;
+// `*dll` is read from it, and `*read` says whether it could be. For a game
+// built for this program's machine the loader itself is asked (it maps the
+// DLL and runs none of its code), so that what it would refuse to load, as
+// a DLL that Wine's overrides turn off, counts as missing. Another
+// machine's loader cannot be asked: its folders are searched as it searches
+// them, and a copy built for a machine other than the game's is passed
+// over, as that loader passes over it.
+std::string FindOutside(const std::string& name, WORD machine, const std::string& current_folder,
+                        PeBudget* budget, PeImage* dll, bool* read) {
+  std::vector<std::string> folders;
   if (machine == OwnMachine()) {
+    char path[MAX_PATH * 4];
     HMODULE module = LoadLibraryExA(name.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
     if (module != nullptr) {
       DWORD length = GetModuleFileNameA(module, path, sizeof path);
       FreeLibrary(module);
-      return length != 0 && length < sizeof path ? std::string(path, length) : name;
+      std::string found = length != 0 && length < sizeof path ? std::string(path, length) : name;
+      *read = dll->Read(found, budget);
+      return found;
     }
   } else {
-    DWORD length = SearchPathA(nullptr, name.c_str(), nullptr, sizeof path, path, nullptr);
-    if (length != 0 && length < sizeof path) return std::string(path, length);
+    folders.push_back(SystemFolderOf(machine));
+    char windows[MAX_PATH];
+    UINT length = GetWindowsDirectoryA(windows, sizeof windows);
+    if (length != 0 && length < sizeof windows) folders.push_back(std::string(windows, length));
   }
   // The game's current folder, which the watcher has left.
-  std::string there = current_folder + "\\" + name;
-  return !current_folder.empty() && IsFile(there) ? there : "";
+  folders.push_back(current_folder);
+  if (machine != OwnMachine())
+    for (const std::string& folder : PathFolders()) folders.push_back(folder);
+  for (const std::string& folder : folders) {
+    std::string path = folder + "\\" + name;
+    if (folder.empty() || !IsFile(path)) continue;
+    *read = dll->Read(path, budget);
+    if (!*read || dll->GetMachine() == machine) return path;
+  }
+  return "";
 }
 
 }  // namespace
@@ -79,7 +135,7 @@ void FindDllFaults(const std::string& game, const std::string& current_folder, G
   if (game.empty() || !image.Read(game, &budget)) return;
   WORD machine = image.GetMachine();
   exit->game_machine = PeMachineName(machine);
-  exit->game_is_64_bit = machine == IMAGE_FILE_MACHINE_AMD64 || machine == IMAGE_FILE_MACHINE_ARM64;
+  exit->game_is_64_bit = Is64Bit(machine);
   std::string folder = FolderOf(game);
 
   std::vector<std::string> seen;  // DLL names, in lower case
@@ -98,9 +154,11 @@ void FindDllFaults(const std::string& game, const std::string& current_folder, G
         // runtime's, where it loads the game's machine, unless the game
         // brings the runtime's DLLs in its own folder, as some do for
         // Windows 7.
+        PeImage host;
+        bool read = false;
         if (IsRuntimeApiSet(key) && machine == OwnMachine() &&
             !IsFile(folder + "\\" + import.dll) &&
-            FindOutside(import.dll, machine, current_folder).empty())
+            FindOutside(import.dll, machine, current_folder, &budget, &host, &read).empty())
           exit->missing_dlls.push_back(import.dll);
         seen.push_back(key);
         continue;
@@ -109,13 +167,17 @@ void FindDllFaults(const std::string& game, const std::string& current_folder, G
 
       std::string path = folder + "\\" + import.dll;
       bool own = IsFile(path);
-      if (!own) path = FindOutside(import.dll, machine, current_folder);
+      PeImage dll;
+      bool read = false;
+      if (own)
+        read = dll.Read(path, &budget);
+      else
+        path = FindOutside(import.dll, machine, current_folder, &budget, &dll, &read);
       if (path.empty()) {
         exit->missing_dlls.push_back(import.dll);
         continue;
       }
-      PeImage dll;
-      if (!dll.Read(path, &budget)) continue;
+      if (!read) continue;
       if (dll.GetMachine() != machine) {
         if (own && exit->foreign_dll.empty()) {
           exit->foreign_dll = import.dll;
