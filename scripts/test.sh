@@ -40,8 +40,8 @@ step() {
   times+="$(printf '%5d s  %s' $((SECONDS - start)) "$*")"$'\n'
 }
 
-# The Linux launcher and all host tests; then all of them again under
-# AddressSanitizer, UndefinedBehaviorSanitizer and libstdc++'s assertions.
+# The Linux launcher and all host tests (later, all of them again under
+# AddressSanitizer, UndefinedBehaviorSanitizer and libstdc++'s assertions).
 step cmake --workflow --preset host
 # The C++ tests and the end-to-end runs again as a Japanese player's machine
 # runs them, with German, Russian and Chinese settings beside (a test gives
@@ -50,26 +50,53 @@ step cmake --workflow --preset host
 step env LANGUAGE=ja LANG=de_DE.UTF-8 LC_MESSAGES=ru_RU.UTF-8 HOST_LC_ALL=zh_CN.UTF-8 \
   ctest --preset host -E '^(valgrind|bad_inputs)$'
 step bash -c 'cd build/host && ./tests/platform_tests --gtest_brief=1'
-step cmake --workflow --preset asan
-
-# The fuzz target, for a bounded time.
-step bash scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
-
 # The Windows program, 64-bit and 32-bit, each run under Wine. The 32-bit one
 # needs Wine's 32-bit part, and a kernel that runs 32-bit programs; where it
 # does not, it is built and its tests are skipped.
-step cmake --workflow --preset windows-x64
+step bash -c 'cmake --preset windows-x64 && cmake --build --preset windows-x64'
+wine32=no
 if python3 scripts/runs-32-bit.py; then
   ensure_wine32
-  step cmake --workflow --preset windows-x86
-else
-  step bash -c 'cmake --preset windows-x86 && cmake --build --preset windows-x86'
+  wine32=yes
+fi
+step bash -c 'cmake --preset windows-x86 && cmake --build --preset windows-x86'
+[ "$wine32" = yes ] || {
   echo "=== SKIPPED: the 32-bit Windows program under Wine: this kernel does not run 32-bit programs (a tiny one did not start)"
   skipped=$((skipped + 1))
+}
+
+# The Wine tests wait for boxes far more than they compute, so they run
+# beside the steps that compile: the sanitized build, the fuzzers and
+# install.sh's tests. Their output is shown once they have ended.
+mkdir -p build/test-logs
+wine_lane() {
+  passed=0 failed=0 times=""
+  step ctest --preset windows-x64
+  [ "$wine32" = yes ] && step ctest --preset windows-x86
+  printf '%d %d\n%s' "$passed" "$failed" "$times" > build/test-logs/wine.result
+}
+wine_lane > build/test-logs/wine.log 2>&1 &
+wine_pid=$!
+
+step cmake --workflow --preset asan
+# The fuzz targets, for a bounded time.
+step bash scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
+step python3 tests/build/test_install_sh.py
+
+wait "$wine_pid" || true
+echo "=== the Wine tests, run beside the steps above:"
+cat build/test-logs/wine.log
+if [ -f build/test-logs/wine.result ]; then
+  read -r wine_passed wine_failed < build/test-logs/wine.result
+  passed=$((passed + wine_passed))
+  failed=$((failed + wine_failed))
+  times+="$(tail -n +2 build/test-logs/wine.result)"$'\n'
+else
+  echo "=== FAILED: the Wine tests left no result"
+  failed=$((failed + 1))
 fi
 
 # Both builds hold the same texts; builds are reproducible; one version.
-step python3 tests/build/test_install_sh.py
 step env PYTHONPATH=tests python3 tests/build/test_builds.py --host build/host --windows build/windows-x64
 
 after=$(checkout_state)
