@@ -8,13 +8,16 @@ enable_language(RC)
 target_compile_options(launcher_core PRIVATE -Os -ffunction-sections -fdata-sections)
 
 # The Windows-only parts: the watcher that tells of a game that ends as it
-# starts and what it reads of the game's DLLs, a file's identity, and the
-# support log.
+# starts and what it reads of the game's DLLs, a file's identity, the
+# support log, what a player can do about a refused start, and the start of
+# a game that asks to be run as administrator.
 add_library(windows_platform STATIC
   src/platform/windows/DllFaults.cpp
+  src/platform/windows/Elevation.cpp
   src/platform/windows/LogFile.cpp
   src/platform/windows/PeImage.cpp
   src/platform/windows/SameFile.cpp
+  src/platform/windows/StartRefusalAdvice.cpp
   src/platform/windows/Watcher.cpp)
 target_include_directories(windows_platform PUBLIC src PRIVATE res)
 target_compile_options(windows_platform PRIVATE -Os -ffunction-sections -fdata-sections)

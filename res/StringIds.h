@@ -34,7 +34,17 @@
 #define IDS_LOG_DETAILS 34
 /* What joins the last name of a list to the others. */
 #define IDS_LAST_NAME_SEPARATOR 35
-#define IDS_LAST_SENTENCE IDS_LAST_NAME_SEPARATOR
+/* What the player can do when Windows refuses to start the game, after the
+ * system's text and its code: the game asks for administrator rights, a
+ * security program holds its file, the system's app control or an
+ * administrator's policy blocks it, access is denied. */
+#define IDS_ADVICE_ELEVATION 36
+#define IDS_ADVICE_QUARANTINE 37
+#define IDS_ADVICE_APP_CONTROL 38
+#define IDS_ADVICE_ADMIN_POLICY 39
+#define IDS_ADVICE_ACCESS_DENIED 40
+/* The box's sentences end before the log's copies begin. */
+#define IDS_LAST_SENTENCE IDS_ADVICE_ACCESS_DENIED
 
 /* The same sentences in English only, for the line that goes with the box
  * into the log, which reads the same on every computer: each 32 after the

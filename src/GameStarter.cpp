@@ -6,6 +6,7 @@
 #include "BidiControls.h"
 #include "CommandLineProgram.h"
 #include "CurrentDirectory.h"
+#include "JoinSentences.h"
 #include "LaunchError.h"
 #include "StringIds.h"
 #include "SystemError.h"
@@ -59,6 +60,9 @@ void GameStarter::CheckAndStart() const {
   std::string own;
   if (NamesTheLauncherItself(&own)) RaiseStartsItself(own);
   DWORD code = StartGame();
+  // A game whose manifest asks for administrator rights cannot be created
+  // by the player's process; Windows starts it once the player consents.
+  if (code == ERROR_ELEVATION_REQUIRED && StartElevatedGame()) return;
   if (code != ERROR_SUCCESS) RaiseStartFailure(code);
 }
 
@@ -101,8 +105,12 @@ std::string GameStarter::StartFailure(DWORD code, const Wording& words) const {
   // The system's text may name the program, as in "%1 is not a valid Win32
   // application.": that is the command's first token.
   std::string program(CommandLineProgram(command));
-  return CouldNotStart(words) +
-         WithErrorCode(DescribeSystemError(code, program, words.language), code);
+  std::string text = CouldNotStart(words) +
+                     WithErrorCode(DescribeSystemError(code, program, words.language), code);
+  // Some of the system's texts say what happened and not what to do.
+  UINT advice = StartRefusalAdvice(code);
+  if (advice == 0) return text;
+  return JoinSentences(text, StringTableReader(settings_).Read(advice + words.sentences));
 }
 
 void GameStarter::RaiseStartsItself(const std::string& own) const {
@@ -111,6 +119,23 @@ void GameStarter::RaiseStartsItself(const std::string& own) const {
 
 void GameStarter::RaiseStartFailure(DWORD code) const {
   throw LaunchError(StartFailure(code, kPlayerWords), StartFailure(code, kLogWords));
+}
+
+bool GameStarter::StartElevatedGame() const {
+  std::string command = settings_.GetGameCommand();
+  size_t rest = 0;
+  std::string program(CommandLineProgram(command, &rest));
+  // The shell writes the program's name first itself: it takes the rest.
+  while (rest < command.size() && IsCommandLineBlank(command[rest])) ++rest;
+  HANDLE process = nullptr;
+  if (!StartElevated(program.c_str(), command.c_str() + rest, &process)) return false;
+  // Windows may start the game without handing its process back; then
+  // there is nothing to watch.
+  if (process != nullptr) {
+    StartWatcher(process);
+    CloseHandle(process);
+  }
+  return true;
 }
 
 bool GameStarter::NamesTheLauncherItself(std::string* own) const {

@@ -15,8 +15,10 @@ class GameStarter {
   // command) and starts nothing; the same when the command names the
   // launcher's own file. Otherwise starts the game with the game command as
   // its whole command line, in this process's folder and environment, and
-  // returns without waiting for it. Raises LaunchError when the game cannot
-  // be started.
+  // returns without waiting for it. A game that asks to be run as
+  // administrator is started through the platform's StartElevated, which
+  // asks the player's consent. Raises LaunchError when the game cannot be
+  // started, the player's "no" included.
   void CheckAndStart() const;
 
  private:
@@ -36,13 +38,20 @@ class GameStarter {
 
   // The start of every failure to start: the command and the folder.
   std::string CouldNotStart(const Wording& words) const;
-  // The text of a failure to start with `code`, in `words`.
+  // The text of a failure to start with `code`, in `words`: the system's
+  // text and the code, then what the player can do where the platform has
+  // a sentence for it.
   std::string StartFailure(DWORD code, const Wording& words) const;
   // The text of a command that names the launcher at `own`, in `words`.
   std::string StartsItself(const std::string& own, const Wording& words) const;
   // Returns ERROR_SUCCESS once the game is started, or the system's code for
   // the failure.
   DWORD StartGame() const;
+  // Starts the game that asks to be run as administrator through the
+  // platform's StartElevated, and hands it to a watcher where a process
+  // handle comes back. Whether it started: false when it could not be, or
+  // the player said no.
+  bool StartElevatedGame() const;
   // Whether the game command's program is the launcher's own file (one
   // renamed to the game's name): it would start itself again and again.
   // Only a program named like the launcher (up to case and ".exe") is

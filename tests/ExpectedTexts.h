@@ -21,6 +21,22 @@ constexpr char kStartsItself[] =
     "itself (\"%LAUNCHER%\"), which would only start itself again and again.";
 constexpr char kStartFailureUnknownFolder[] =
     "Could not start \"%COMMAND%\" from an unknown folder: %REASON% (error %CODE%)";
+// What the Windows program adds after the code, for the codes whose
+// system's text does not say what to do.
+constexpr char kAdviceElevation[] =
+    "The game asks to be run as administrator: start it again and allow it when Windows asks.";
+constexpr char kAdviceQuarantine[] =
+    "Your security program stopped the game's file: restore it from quarantine or add an "
+    "exclusion, then verify the game's files in your store.";
+constexpr char kAdviceAppControl[] =
+    "Windows' app control (such as Smart App Control) blocked the game: the studio's signature "
+    "is missing or not yet trusted.";
+constexpr char kAdviceAdminPolicy[] =
+    "A policy set by this computer's administrator blocks the game; ask the administrator to "
+    "allow it.";
+constexpr char kAdviceAccessDenied[] =
+    "Your security program may be blocking the game's file, or your account may lack the "
+    "permission to run it.";
 
 // The descriptions of error codes under Wine, which has texts of its own.
 constexpr char kWineError2[] = "File not found.";

@@ -97,3 +97,8 @@
 #define TEXT_LOG_DETAILS "Details: %1"
 #define TEXT_LOADER_NOT_EXECUTABLE "%1 benötigt den Loader „%2“, der nicht ausgeführt werden darf."
 #define TEXT_LAST_NAME_SEPARATOR " und "
+#define TEXT_ADVICE_ELEVATION "Das Spiel möchte als Administrator ausgeführt werden: Starten Sie es erneut, und erlauben Sie es, wenn Windows nachfragt."
+#define TEXT_ADVICE_QUARANTINE "Ihr Sicherheitsprogramm hat die Datei des Spiels blockiert: Stellen Sie sie aus der Quarantäne wieder her oder fügen Sie eine Ausnahme hinzu, und überprüfen Sie dann die Dateien des Spiels in Ihrem Store."
+#define TEXT_ADVICE_APP_CONTROL "Die App-Steuerung von Windows (etwa die intelligente App-Steuerung) hat das Spiel blockiert: Die Signatur des Studios fehlt oder ist noch nicht vertrauenswürdig."
+#define TEXT_ADVICE_ADMIN_POLICY "Eine Richtlinie des Administrators dieses Computers blockiert das Spiel; bitten Sie den Administrator, es zuzulassen."
+#define TEXT_ADVICE_ACCESS_DENIED "Vielleicht blockiert Ihr Sicherheitsprogramm die Datei des Spiels, oder Ihrem Konto fehlt die Berechtigung, es auszuführen."

@@ -151,3 +151,16 @@
 /* What joins the last name of a list to the others (see INSTALL_RUNTIME),
  * as the language joins a list: "A, B and C". */
 #define TEXT_LAST_NAME_SEPARATOR " and "
+
+/* What the player can do when Windows refuses to start the game, after the
+ * system's text and its code, as a sentence of its own; only the Windows
+ * program shows them. By code: 740, the game asks to be run as administrator
+ * and was not allowed to; 225, a security program holds its file; 4551, the
+ * system's app control (Smart App Control, App Control for Business) blocks
+ * a program without a signature it trusts; 1260, an administrator's policy
+ * blocks it; 5, access is denied. */
+#define TEXT_ADVICE_ELEVATION "The game asks to be run as administrator: start it again and allow it when Windows asks."
+#define TEXT_ADVICE_QUARANTINE "Your security program stopped the game's file: restore it from quarantine or add an exclusion, then verify the game's files in your store."
+#define TEXT_ADVICE_APP_CONTROL "Windows' app control (such as Smart App Control) blocked the game: the studio's signature is missing or not yet trusted."
+#define TEXT_ADVICE_ADMIN_POLICY "A policy set by this computer's administrator blocks the game; ask the administrator to allow it."
+#define TEXT_ADVICE_ACCESS_DENIED "Your security program may be blocking the game's file, or your account may lack the permission to run it."

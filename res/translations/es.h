@@ -94,3 +94,8 @@
 #define TEXT_LOG_DETAILS "Detalles: %1"
 #define TEXT_LOADER_NOT_EXECUTABLE "%1 necesita el cargador «%2», que no tiene permiso para ejecutarse."
 #define TEXT_LAST_NAME_SEPARATOR " y "
+#define TEXT_ADVICE_ELEVATION "El juego pide ejecutarse como administrador: vuelva a iniciarlo y permítalo cuando Windows lo pregunte."
+#define TEXT_ADVICE_QUARANTINE "Su programa de seguridad bloqueó el archivo del juego: restáurelo de la cuarentena o añada una exclusión y, después, verifique los archivos del juego en su tienda."
+#define TEXT_ADVICE_APP_CONTROL "El control de aplicaciones de Windows (como Control inteligente de aplicaciones) bloqueó el juego: falta la firma del estudio o todavía no es de confianza."
+#define TEXT_ADVICE_ADMIN_POLICY "Una directiva del administrador de este equipo bloquea el juego; pida al administrador que lo permita."
+#define TEXT_ADVICE_ACCESS_DENIED "Puede que su programa de seguridad esté bloqueando el archivo del juego o que su cuenta no tenga permiso para ejecutarlo."

@@ -102,3 +102,8 @@
 #define TEXT_LOG_DETAILS "Détails : %1"
 #define TEXT_LOADER_NOT_EXECUTABLE "%1 a besoin du chargeur « %2 », qui n’a pas la permission d’être exécuté."
 #define TEXT_LAST_NAME_SEPARATOR " et "
+#define TEXT_ADVICE_ELEVATION "Le jeu demande à être exécuté en tant qu’administrateur : relancez-le et autorisez-le quand Windows le demande."
+#define TEXT_ADVICE_QUARANTINE "Votre programme de sécurité a bloqué le fichier du jeu : restaurez-le depuis la quarantaine ou ajoutez une exclusion, puis vérifiez les fichiers du jeu dans votre boutique."
+#define TEXT_ADVICE_APP_CONTROL "Le contrôle des applications de Windows (comme le Contrôle intelligent des applications) a bloqué le jeu : la signature du studio manque ou n’est pas encore approuvée."
+#define TEXT_ADVICE_ADMIN_POLICY "Une stratégie définie par l’administrateur de cet ordinateur bloque le jeu ; demandez à l’administrateur de l’autoriser."
+#define TEXT_ADVICE_ACCESS_DENIED "Votre programme de sécurité bloque peut-être le fichier du jeu, ou votre compte n’a pas la permission de l’exécuter."

@@ -87,3 +87,8 @@
 #define TEXT_LOG_DETAILS "詳細：%1"
 #define TEXT_LOADER_NOT_EXECUTABLE "%1にはローダー「%2」が必要ですが、このローダーには実行権限がありません。"
 #define TEXT_LAST_NAME_SEPARATOR " と "
+#define TEXT_ADVICE_ELEVATION "このゲームは管理者として実行する必要があります。もう一度起動し、Windows に確認されたら許可してください。"
+#define TEXT_ADVICE_QUARANTINE "セキュリティ ソフトがゲームのファイルをブロックしました。検疫から復元するか除外を追加してから、ストアでゲームのファイルを検証してください。"
+#define TEXT_ADVICE_APP_CONTROL "Windows のアプリ制御（スマート アプリ コントロールなど）がゲームをブロックしました。スタジオの署名がないか、まだ信頼されていません。"
+#define TEXT_ADVICE_ADMIN_POLICY "このコンピューターの管理者が設定したポリシーによって、ゲームがブロックされています。管理者に許可を依頼してください。"
+#define TEXT_ADVICE_ACCESS_DENIED "セキュリティ ソフトがゲームのファイルをブロックしているか、お使いのアカウントに実行権限がない可能性があります。"

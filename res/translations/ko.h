@@ -82,3 +82,8 @@
 #define TEXT_LOG_DETAILS "자세한 내용: %1"
 #define TEXT_LOADER_NOT_EXECUTABLE "%1에는 \042%2\042 로더가 필요하지만, 이 로더에는 실행 권한이 없습니다."
 #define TEXT_LAST_NAME_SEPARATOR " 및 "
+#define TEXT_ADVICE_ELEVATION "이 게임은 관리자 권한으로 실행해야 합니다. 게임을 다시 시작하고 Windows가 물으면 허용하세요."
+#define TEXT_ADVICE_QUARANTINE "보안 프로그램이 게임 파일을 차단했습니다. 격리된 항목에서 복원하거나 예외를 추가한 뒤 스토어에서 게임 파일을 확인하세요."
+#define TEXT_ADVICE_APP_CONTROL "Windows 앱 제어(예: 스마트 앱 컨트롤)가 게임을 차단했습니다. 스튜디오의 서명이 없거나 아직 신뢰할 수 없습니다."
+#define TEXT_ADVICE_ADMIN_POLICY "이 컴퓨터의 관리자가 설정한 정책이 게임을 차단하고 있습니다. 관리자에게 허용을 요청하세요."
+#define TEXT_ADVICE_ACCESS_DENIED "보안 프로그램이 게임 파일을 차단하고 있거나, 계정에 게임을 실행할 권한이 없을 수 있습니다."

@@ -93,3 +93,8 @@
 #define TEXT_LOG_DETAILS "Szczegóły: %1"
 #define TEXT_LOADER_NOT_EXECUTABLE "%1 potrzebuje loadera „%2”, który nie ma uprawnienia do uruchamiania."
 #define TEXT_LAST_NAME_SEPARATOR " i "
+#define TEXT_ADVICE_ELEVATION "Gra wymaga uruchomienia jako administrator: uruchom ją ponownie i zezwól na to, gdy system Windows zapyta."
+#define TEXT_ADVICE_QUARANTINE "Program zabezpieczający zablokował plik gry: przywróć go z kwarantanny lub dodaj wykluczenie, a potem sprawdź pliki gry w swoim sklepie."
+#define TEXT_ADVICE_APP_CONTROL "Kontrola aplikacji systemu Windows (na przykład Inteligentna kontrola aplikacji) zablokowała grę: brakuje podpisu studia lub nie jest on jeszcze zaufany."
+#define TEXT_ADVICE_ADMIN_POLICY "Zasady ustawione przez administratora tego komputera blokują grę; poproś administratora o jej odblokowanie."
+#define TEXT_ADVICE_ACCESS_DENIED "Plik gry może blokować program zabezpieczający albo Twoje konto może nie mieć uprawnienia do uruchomienia gry."

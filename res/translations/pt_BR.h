@@ -99,3 +99,8 @@
 #define TEXT_LOG_DETAILS "Detalhes: %1"
 #define TEXT_LOADER_NOT_EXECUTABLE "%1 precisa do carregador “%2”, que não tem permissão para ser executado."
 #define TEXT_LAST_NAME_SEPARATOR " e "
+#define TEXT_ADVICE_ELEVATION "O jogo pede para ser executado como administrador: inicie-o novamente e permita quando o Windows perguntar."
+#define TEXT_ADVICE_QUARANTINE "Seu programa de segurança bloqueou o arquivo do jogo: restaure-o da quarentena ou adicione uma exclusão e depois verifique os arquivos do jogo na sua loja."
+#define TEXT_ADVICE_APP_CONTROL "O controle de aplicativos do Windows (como o Controle Inteligente de Aplicativos) bloqueou o jogo: a assinatura do estúdio está ausente ou ainda não é confiável."
+#define TEXT_ADVICE_ADMIN_POLICY "Uma política definida pelo administrador deste computador bloqueia o jogo; peça ao administrador que o permita."
+#define TEXT_ADVICE_ACCESS_DENIED "Talvez seu programa de segurança esteja bloqueando o arquivo do jogo, ou sua conta não tenha permissão para executá-lo."

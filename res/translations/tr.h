@@ -89,3 +89,8 @@
 #define TEXT_LOG_DETAILS "Ayrıntılar: %1"
 #define TEXT_LOADER_NOT_EXECUTABLE "%1, \042%2\042 dinamik bağlayıcısına ihtiyaç duyuyor; bu bağlayıcının çalıştırma izni yok."
 #define TEXT_LAST_NAME_SEPARATOR " ve "
+#define TEXT_ADVICE_ELEVATION "Oyun yönetici olarak çalıştırılmak istiyor: oyunu yeniden başlatın ve Windows sorduğunda izin verin."
+#define TEXT_ADVICE_QUARANTINE "Güvenlik programınız oyunun dosyasını engelledi: dosyayı karantinadan geri yükleyin veya bir dışlama ekleyin, ardından oyunun dosyalarını mağazanızda doğrulayın."
+#define TEXT_ADVICE_APP_CONTROL "Windows'un uygulama denetimi (örneğin Akıllı Uygulama Denetimi) oyunu engelledi: stüdyonun imzası yok veya henüz güvenilir değil."
+#define TEXT_ADVICE_ADMIN_POLICY "Bu bilgisayarın yöneticisinin belirlediği bir ilke oyunu engelliyor; yöneticiden oyuna izin vermesini isteyin."
+#define TEXT_ADVICE_ACCESS_DENIED "Oyunun dosyasını güvenlik programınız engelliyor olabilir ya da hesabınızın onu çalıştırma izni olmayabilir."

@@ -66,3 +66,8 @@
 #define TEXT_LOG_DETAILS "详细信息：%1"
 #define TEXT_LOADER_NOT_EXECUTABLE "%1需要加载器“%2”，但该加载器没有执行权限。"
 #define TEXT_LAST_NAME_SEPARATOR " 和 "
+#define TEXT_ADVICE_ELEVATION "该游戏需要以管理员身份运行。请重新启动游戏，并在 Windows 询问时允许。"
+#define TEXT_ADVICE_QUARANTINE "安全软件阻止了游戏的文件。请从隔离区还原该文件或添加排除项，然后在商店中验证游戏文件。"
+#define TEXT_ADVICE_APP_CONTROL "Windows 的应用控制（例如智能应用控制）阻止了该游戏。工作室的签名缺失或尚未受信任。"
+#define TEXT_ADVICE_ADMIN_POLICY "此计算机的管理员设置的策略阻止了该游戏。请联系管理员允许它运行。"
+#define TEXT_ADVICE_ACCESS_DENIED "安全软件可能阻止了游戏的文件，或者你的帐户没有运行它的权限。"

@@ -67,3 +67,8 @@
 #define TEXT_LOG_DETAILS "詳細資訊：%1"
 #define TEXT_LOADER_NOT_EXECUTABLE "%1需要載入器「%2」，但該載入器沒有執行權限。"
 #define TEXT_LAST_NAME_SEPARATOR " 和 "
+#define TEXT_ADVICE_ELEVATION "此遊戲需要以系統管理員身分執行。請重新啟動遊戲，並在 Windows 詢問時允許。"
+#define TEXT_ADVICE_QUARANTINE "安全性軟體封鎖了遊戲的檔案。請從隔離區還原該檔案或新增排除項目，然後在商店中驗證遊戲檔案。"
+#define TEXT_ADVICE_APP_CONTROL "Windows 的應用程式控制（例如智慧型應用程式控制）封鎖了該遊戲。工作室的簽章遺失或尚未受信任。"
+#define TEXT_ADVICE_ADMIN_POLICY "此電腦的系統管理員設定的原則封鎖了該遊戲。請聯絡系統管理員允許它執行。"
+#define TEXT_ADVICE_ACCESS_DENIED "安全性軟體可能封鎖了遊戲的檔案，或者您的帳戶沒有執行它的權限。"

@@ -13,6 +13,17 @@
 
 #include <windows.h>
 
+// Codes that the installed <winerror.h> may lack, with Windows' values.
+#ifndef ERROR_VIRUS_INFECTED
+#define ERROR_VIRUS_INFECTED 225L
+#endif
+#ifndef ERROR_ELEVATION_REQUIRED
+#define ERROR_ELEVATION_REQUIRED 740L
+#endif
+#ifndef ERROR_SYSTEM_INTEGRITY_POLICY_VIOLATION
+#define ERROR_SYSTEM_INTEGRITY_POLICY_VIOLATION 4551L
+#endif
+
 #else
 
 #include <cstdarg>
@@ -101,6 +112,10 @@ typedef PROCESS_INFORMATION* LPPROCESS_INFORMATION;
 #define ERROR_SHARING_VIOLATION 32u
 #define ERROR_INVALID_PARAMETER 87u
 #define ERROR_BAD_EXE_FORMAT 193u
+#define ERROR_VIRUS_INFECTED 225u
+#define ERROR_ELEVATION_REQUIRED 740u
+#define ERROR_ACCESS_DISABLED_BY_POLICY 1260u
+#define ERROR_SYSTEM_INTEGRITY_POLICY_VIOLATION 4551u
 
 // Writes the text of string `id` of `module` into `buffer`: at most size - 1
 // bytes and a NUL. An id the module lacks gives an empty text. Returns the
@@ -175,6 +190,27 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous_instance, LPSTR comman
 // Linux the watcher is the game's parent and has started it already
 // (CreateProcessA), so there is nothing left to do.
 BOOL StartWatcher(HANDLE process);
+
+// The launcher's own platform call for a game that the system refused to
+// start (CreateProcessA failed with `code`): the string id of the sentence
+// that tells the player what to do about it, shown after the system's text
+// and its code; 0 when the system's text says enough. Windows has one for a
+// game that asks to be run as administrator, a file that a security program
+// holds, the system's app control or an administrator's policy blocking
+// the game, and access denied. On Linux, whose layer explains its own
+// codes in its own words, always 0.
+UINT StartRefusalAdvice(DWORD code);
+
+// The launcher's own platform call for a game that asks to be run as
+// administrator (CreateProcessA failed with ERROR_ELEVATION_REQUIRED):
+// starts `program` with the arguments `parameters` (the rest of the game's
+// command line) in the current folder, as Explorer starts such a program,
+// Windows asking the player's consent first. Returns TRUE once the program
+// runs, with `*process` its handle, which the caller closes, or null where
+// Windows hands none back; FALSE when it could not be started or the
+// player said no. On Linux, where no start asks for elevation, always
+// FALSE.
+BOOL StartElevated(LPCSTR program, LPCSTR parameters, HANDLE* process);
 
 // Whether `first` and `second` (relative names from the current folder) are
 // one file, by its identity and not its name: on Windows its volume and

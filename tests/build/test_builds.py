@@ -149,13 +149,15 @@ class StringTableTest(unittest.TestCase):
 
 
 # The launcher's sentences in the order of their string ids (StringIds.h),
-# from 16: those of a failed start, then those that both watchers tell.
+# from 16: those of a failed start, then those that both watchers tell, the
+# box's last line, and what the player can do about a refused start.
 SENTENCES = ('START_FAILURE', 'START_FAILURE_UNKNOWN_FOLDER', 'STARTS_ITSELF', 'STOPPED_AT_START',
              'REASON_LIBRARY_MISSING', 'REASON_LIBRARIES_MISSING', 'REASON_PROCESSOR',
              'REASON_CRASHED', 'ENDED_EARLY', 'LIBRARY_NAME', 'NAME_SEPARATOR',
              'REASON_DLL_NOT_FOUND', 'INSTALL_RUNTIME', 'REASON_DLL_WRONG_MACHINE',
              'REASON_BAD_IMAGE', 'REASON_DLL_TOO_OLD', 'REASON_ENTRY_POINT', 'MORE_NAMES',
-             'LOG_DETAILS')
+             'LOG_DETAILS', 'LAST_NAME_SEPARATOR', 'ADVICE_ELEVATION', 'ADVICE_QUARANTINE',
+             'ADVICE_APP_CONTROL', 'ADVICE_ADMIN_POLICY', 'ADVICE_ACCESS_DENIED')
 
 
 def copy_sources(where, with_tests=False):

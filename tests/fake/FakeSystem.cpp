@@ -23,6 +23,7 @@ bool ZeroButCb(const STARTUPINFOA& info) {
 
 HANDLE FakeProcessHandle() { return reinterpret_cast<HANDLE>(0x100); }
 HANDLE FakeThreadHandle() { return reinterpret_cast<HANDLE>(0x104); }
+HANDLE FakeElevatedHandle() { return reinterpret_cast<HANDLE>(0x108); }
 
 FakeSystem& Fake() { return fake; }
 
@@ -45,7 +46,9 @@ namespace {
       SENTENCE(REASON_DLL_NOT_FOUND), SENTENCE(INSTALL_RUNTIME),                                \
       SENTENCE(REASON_DLL_WRONG_MACHINE), SENTENCE(REASON_BAD_IMAGE),                           \
       SENTENCE(REASON_DLL_TOO_OLD), SENTENCE(REASON_ENTRY_POINT), SENTENCE(MORE_NAMES),         \
-      SENTENCE(LOG_DETAILS), SENTENCE(LAST_NAME_SEPARATOR)
+      SENTENCE(LOG_DETAILS), SENTENCE(LAST_NAME_SEPARATOR), SENTENCE(ADVICE_ELEVATION),         \
+      SENTENCE(ADVICE_QUARANTINE), SENTENCE(ADVICE_APP_CONTROL), SENTENCE(ADVICE_ADMIN_POLICY), \
+      SENTENCE(ADVICE_ACCESS_DENIED)
 
 std::map<UINT, std::string> EnglishSentences() {
 #include "translations/en.h"
@@ -135,6 +138,17 @@ BOOL StartWatcher(HANDLE process) {
   fake.watched_while_open.push_back(std::find(fake.closed_handles.begin(),
                                               fake.closed_handles.end(),
                                               process) == fake.closed_handles.end());
+  return TRUE;
+}
+
+BOOL StartElevated(LPCSTR program, LPCSTR parameters, HANDLE* process) {
+  fake.elevated_starts.push_back({program, parameters});
+  *process = nullptr;
+  if (!fake.start_elevated_result) {
+    last_error = fake.start_elevated_error;
+    return FALSE;
+  }
+  if (fake.start_elevated_gives_handle) *process = FakeElevatedHandle();
   return TRUE;
 }
 

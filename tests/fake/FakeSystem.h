@@ -40,6 +40,11 @@ struct CreateProcessCall {
   PROCESS_INFORMATION process_info_before;
 };
 
+struct ElevatedStartCall {
+  std::string program;
+  std::string parameters;
+};
+
 struct MessageBoxCall {
   HWND owner;
   bool text_null;
@@ -51,13 +56,20 @@ struct MessageBoxCall {
 
 struct FakeSystem {
   // What the calls give back. A started process gets kProcessId and the two
-  // handles kProcessHandle and kThreadHandle.
+  // handles FakeProcessHandle and FakeThreadHandle; one started elevated,
+  // FakeElevatedHandle.
   static constexpr DWORD kProcessId = 4242;
   BOOL create_process_result = TRUE;
   DWORD create_process_error = ERROR_SUCCESS;
   // The codes with which the first calls fail, one a call (ERROR_SUCCESS: it
   // succeeds); later calls give create_process_result.
   std::vector<DWORD> create_process_errors;
+  // Whether StartElevated starts the game, and whether it then hands back
+  // the process handle FakeElevatedHandle. A start that does not come about
+  // leaves start_elevated_error (the player said no, say).
+  BOOL start_elevated_result = FALSE;
+  bool start_elevated_gives_handle = true;
+  DWORD start_elevated_error = 1223;  // ERROR_CANCELLED
   bool current_directory_known = true;
   std::string current_directory = "C:\\Games\\Quorvane";
   std::string module_path = "C:\\Games\\Quorvane\\QuorvaneLauncher.exe";
@@ -68,6 +80,7 @@ struct FakeSystem {
 
   // What the calls received.
   std::vector<CreateProcessCall> processes;
+  std::vector<ElevatedStartCall> elevated_starts;
   std::vector<HANDLE> closed_handles;
   std::vector<DWORD> foreground_allowed;  // AllowSetForegroundWindow's process ids
   std::vector<HANDLE> watched;            // StartWatcher's processes, and whether
@@ -85,6 +98,7 @@ struct FakeSystem {
 
 HANDLE FakeProcessHandle();
 HANDLE FakeThreadHandle();
+HANDLE FakeElevatedHandle();
 
 FakeSystem& Fake();
 void ResetFake();

@@ -29,7 +29,10 @@ def read_expected_texts():
     with open(os.path.join(TESTS, 'ExpectedTexts.h'), encoding='utf-8') as f:
         source = f.read()
     texts = {}
-    for name, body in re.findall(r'constexpr char k(\w+)\[\]\s*=\s*(.*?);', source, re.S):
+    # The body is its literals up to the ';' after them: a ';' inside one is
+    # text.
+    for name, body in re.findall(r'constexpr char k(\w+)\[\]\s*=((?:\s*"(?:[^"\\]|\\.)*")+)\s*;',
+                                 source):
         texts[name] = ''.join(ast.literal_eval(literal)
                               for literal in re.findall(r'"(?:[^"\\]|\\.)*"', body))
     return texts

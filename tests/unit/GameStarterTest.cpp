@@ -7,6 +7,7 @@
 #include "FakeSystem.h"
 #include "GameStarter.h"
 #include "LaunchError.h"
+#include "StringIds.h"
 #include "TextTemplate.h"
 
 namespace {
@@ -15,16 +16,19 @@ class GameStarterTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetFake(); }
 
-  // Runs CheckAndStart on settings loaded from the given texts; returns the
-  // raised text, or "" when nothing was raised.
-  std::string Run(const std::map<UINT, std::string>& strings) {
-    module_.strings = WithSentences(strings);
+  // Runs CheckAndStart on settings loaded from the given texts, with the
+  // box's sentences in `player`'s language; returns the raised text, or ""
+  // when nothing was raised. The log's text goes to `*log_text`.
+  std::string Run(const std::map<UINT, std::string>& strings, Player player = Player::kEnglish,
+                  std::string* log_text = nullptr) {
+    module_.strings = WithSentences(strings, player);
     LaunchSettings settings(&module_);
     settings.Load();
     GameStarter starter(settings);
     try {
       starter.CheckAndStart();
     } catch (const LaunchError& error) {
+      if (log_text != nullptr) *log_text = error.GetLogText();
       return error.GetText();
     }
     return "";
@@ -220,8 +224,8 @@ TEST_F(GameStarterTest, AGameThatCannotStartIsReportedWithTheFolderAndTheSystems
       {".\\Quorvane", true, "C:\\Games\\Quorvane", ERROR_FILE_NOT_FOUND, kNotFound + "\r\n",
        kNotFound},
       {"game", true, "/" + std::string(400, 'd'), 1234, "", "error 1234"},
-      {".\\Quorvane", true, "C:\\Spiele \xc3\xbc\\\xe3\x82\xb2", ERROR_ACCESS_DENIED,
-       "Access is denied.\r\n", "Access is denied."},
+      {".\\Quorvane", true, "C:\\Spiele \xc3\xbc\\\xe3\x82\xb2", ERROR_SHARING_VIOLATION,
+       "The process cannot access the file.\r\n", "The process cannot access the file."},
       // A one-byte folder is still a folder.
       {".\\Quorvane", true, "/", ERROR_FILE_NOT_FOUND, kNotFound + "\r\n", kNotFound},
       // One that cannot be told (it was deleted) is called unknown.
@@ -259,6 +263,99 @@ TEST_F(GameStarterTest, AGameThatCannotStartIsReportedWithTheFolderAndTheSystems
     if (c.code & APPLICATION_ERROR_MASK) expected.erase(expected.rfind(" (error "));
     if (c.reason == kNotFoundInChinese) expected.erase(expected.rfind(" (error "), 1);
     EXPECT_EQ(Run({{3, c.command}, {4, "Quorvane"}}), expected) << c.folder;
+  }
+}
+
+// Where the system's text does not say what to do, a sentence follows the
+// code: in the box in the player's language, in the log in English. The
+// codes are written as numbers, as Windows gives them.
+TEST_F(GameStarterTest, SomeRefusalsAreFollowedByWhatThePlayerCanDo) {
+  struct Case {
+    DWORD code;
+    UINT sentence;        // the box's, 0 for none
+    const char* english;  // the log's
+  } cases[] = {
+      {740, IDS_ADVICE_ELEVATION, kAdviceElevation},
+      {225, IDS_ADVICE_QUARANTINE, kAdviceQuarantine},
+      {4551, IDS_ADVICE_APP_CONTROL, kAdviceAppControl},
+      {1260, IDS_ADVICE_ADMIN_POLICY, kAdviceAdminPolicy},
+      {5, IDS_ADVICE_ACCESS_DENIED, kAdviceAccessDenied},
+      // The system's text says enough.
+      {2, 0, ""},
+      {193, 0, ""},
+      {1223, 0, ""},
+  };
+  for (const Case& c : cases) {
+    ResetFake();
+    FailStart(c.code, "Reason.");
+    std::string log;
+    std::string box = Run({{3, ".\\Quorvane"}, {4, "Quorvane"}}, Player::kJapanese, &log);
+    std::string told = Fill(kStartFailureInFolder, {{"COMMAND", ".\\Quorvane"},
+                                                    {"FOLDER", "C:\\Games\\Quorvane"},
+                                                    {"REASON", "Reason."},
+                                                    {"CODE", std::to_string(c.code)}});
+    std::string end = "(error " + std::to_string(c.code) + ")";
+    if (c.sentence != 0) {
+      told += std::string(" ") + c.english;
+      end += " " + module_.strings.at(c.sentence);
+    }
+    EXPECT_EQ(log, told) << c.code;
+    ASSERT_GE(box.size(), end.size()) << box;
+    EXPECT_EQ(box.substr(box.size() - end.size()), end) << c.code;
+    // Only a game that asks for administrator rights is handed over.
+    EXPECT_EQ(Fake().elevated_starts.size(), c.code == 740 ? 1u : 0u) << c.code;
+  }
+}
+
+// A game that asks to be run as administrator is started again as
+// Explorer starts it: the program, and the rest of the command line as its
+// parameters. Once it runs the launcher tells nothing, and watches the game
+// where Windows hands its process back.
+TEST_F(GameStarterTest, AGameThatAsksForAdministratorRightsIsHandedOver) {
+  struct Case {
+    std::string command;
+    std::string program;
+    std::string parameters;
+    bool handle;  // whether Windows hands the game's process back
+  } cases[] = {
+      {".\\Quorvane", ".\\Quorvane", "", true},
+      {"\"C:\\My Game\\Game.exe\"  -x \"a b\" ", "C:\\My Game\\Game.exe", "-x \"a b\" ", true},
+      {".\\Quorvane -windowed", ".\\Quorvane", "-windowed", false},
+  };
+  for (const Case& c : cases) {
+    ResetFake();
+    FailStart(740, "The requested operation requires elevation.");
+    Fake().start_elevated_result = TRUE;
+    Fake().start_elevated_gives_handle = c.handle;
+    EXPECT_EQ(Run({{3, c.command}, {4, "Quorvane"}}), "") << c.command;
+    ASSERT_EQ(Fake().elevated_starts.size(), 1u);
+    EXPECT_EQ(Fake().elevated_starts[0].program, c.program);
+    EXPECT_EQ(Fake().elevated_starts[0].parameters, c.parameters);
+    std::vector<HANDLE> handed =
+        c.handle ? std::vector<HANDLE>{FakeElevatedHandle()} : std::vector<HANDLE>{};
+    EXPECT_EQ(Fake().watched, handed) << c.command;
+    EXPECT_EQ(Fake().watched_while_open, std::vector<bool>(handed.size(), true));
+    EXPECT_EQ(Fake().closed_handles, handed) << c.command;
+  }
+}
+
+// When the player says no, or the game cannot be started so either, the
+// box tells of the first refusal, with its sentence.
+TEST_F(GameStarterTest, AHandOverThatFailsTellsOfTheElevationTheGameAsksFor) {
+  for (DWORD error : {1223u, ERROR_FILE_NOT_FOUND}) {
+    ResetFake();
+    FailStart(740, "The requested operation requires elevation.");
+    Fake().start_elevated_error = error;
+    std::string log;
+    Run({{3, ".\\Quorvane"}, {4, "Quorvane"}}, Player::kEnglish, &log);
+    EXPECT_EQ(
+        log, Fill(kStartFailureInFolder, {{"COMMAND", ".\\Quorvane"},
+                                          {"FOLDER", "C:\\Games\\Quorvane"},
+                                          {"REASON", "The requested operation requires elevation."},
+                                          {"CODE", "740"}}) +
+                 " " + kAdviceElevation);
+    EXPECT_EQ(Fake().elevated_starts.size(), 1u);
+    EXPECT_TRUE(Fake().watched.empty());
   }
 }
 

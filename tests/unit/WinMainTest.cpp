@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr char kNotFound[] = "The system cannot find the file specified.";
+
 class WinMainTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetFake(); }
@@ -34,14 +36,14 @@ TEST_F(WinMainTest, ANormalRunStartsTheGameShowsNoBoxAndReturnsZero) {
 TEST_F(WinMainTest, AFailureIsLoggedAndItsBoxNamesTheLog) {
   std::string text = Fill(kStartFailureInFolder, {{"COMMAND", ".\\Quorvane"},
                                                   {"FOLDER", "C:\\Games\\Quorvane"},
-                                                  {"REASON", "Access is denied."},
-                                                  {"CODE", "5"}});
+                                                  {"REASON", kNotFound},
+                                                  {"CODE", "2"}});
   for (std::string log : {"C:\\Users\\p\\AppData\\Local\\Quorvane\\launcher.log", ""}) {
     ResetFake();
     Fake().log_path = log;
     Fake().create_process_result = FALSE;
-    Fake().create_process_error = ERROR_ACCESS_DENIED;
-    Fake().messages[ERROR_ACCESS_DENIED] = "Access is denied.\r\n";
+    Fake().create_process_error = ERROR_FILE_NOT_FOUND;
+    Fake().messages[ERROR_FILE_NOT_FOUND] = std::string(kNotFound) + "\r\n";
     Run({{3, ".\\Quorvane"}, {4, "Quorvane"}, {IDS_LOG_DETAILS, "Einzelheiten: %1"}});
     ASSERT_EQ(Fake().boxes.size(), 1u);
     EXPECT_EQ(Fake().boxes[0].text, log.empty() ? text : text + "\n\nEinzelheiten: " + log);
@@ -68,15 +70,15 @@ TEST_F(WinMainTest, EachFailureShowsOneErrorBoxUnderTheLoadedTitleAndReturnsZero
        "Quorvane",
        Fill(kStartFailureInFolder, {{"COMMAND", ".\\Quorvane"},
                                     {"FOLDER", "C:\\Games\\Quorvane"},
-                                    {"REASON", "Access is denied."},
-                                    {"CODE", "5"}})},
+                                    {"REASON", kNotFound},
+                                    {"CODE", "2"}})},
   };
   for (const Case& c : cases) {
     ResetFake();
     if (c.start_fails) {
       Fake().create_process_result = FALSE;
-      Fake().create_process_error = ERROR_ACCESS_DENIED;
-      Fake().messages[ERROR_ACCESS_DENIED] = "Access is denied.\r\n";
+      Fake().create_process_error = ERROR_FILE_NOT_FOUND;
+      Fake().messages[ERROR_FILE_NOT_FOUND] = std::string(kNotFound) + "\r\n";
     }
     EXPECT_EQ(Run(c.strings), 0);
     // A failed start of .\Quorvane is tried once more, as .\Quorvane.exe.
@@ -107,25 +109,26 @@ TEST_F(WinMainTest, TheBoxSpeaksThePlayersLanguageAndTheLogEnglish) {
        "gestartet werden: "}};
   std::string english = Fill(kStartFailureInFolder, {{"COMMAND", ".\\Quorvane"},
                                                      {"FOLDER", "C:\\Games\\Quorvane"},
-                                                     {"REASON", "Access is denied."},
-                                                     {"CODE", "5"}});
+                                                     {"REASON", kNotFound},
+                                                     {"CODE", "2"}});
   for (bool has_english : {true, false}) {
     ResetFake();
     Fake().create_process_result = FALSE;
-    Fake().create_process_error = ERROR_ACCESS_DENIED;
-    Fake().messages[ERROR_ACCESS_DENIED] = "Zugriff verweigert\r\n";
-    if (has_english) Fake().english_messages[ERROR_ACCESS_DENIED] = "Access is denied.\r\n";
+    Fake().create_process_error = ERROR_FILE_NOT_FOUND;
+    Fake().messages[ERROR_FILE_NOT_FOUND] = "Datei nicht gefunden\r\n";
+    if (has_english)
+      Fake().english_messages[ERROR_FILE_NOT_FOUND] = std::string(kNotFound) + "\r\n";
     Run(german);
     ASSERT_EQ(Fake().boxes.size(), 1u);
     EXPECT_EQ(Fake().boxes[0].text,
               "\xe2\x80\x9e.\\Quorvane\xe2\x80\x9c konnte nicht aus "
               "\xe2\x80\x9e"
-              "C:\\Games\\Quorvane\xe2\x80\x9c gestartet werden: Zugriff verweigert (error 5)");
+              "C:\\Games\\Quorvane\xe2\x80\x9c gestartet werden: Datei nicht gefunden (error 2)");
     std::string log = has_english ? english
                                   : Fill(kStartFailureInFolder, {{"COMMAND", ".\\Quorvane"},
                                                                  {"FOLDER", "C:\\Games\\Quorvane"},
-                                                                 {"REASON", "Zugriff verweigert"},
-                                                                 {"CODE", "5"}});
+                                                                 {"REASON", "Datei nicht gefunden"},
+                                                                 {"CODE", "2"}});
     EXPECT_EQ(Fake().debug_output, std::vector<std::string>{"Quorvane: " + log});
   }
 }

@@ -103,6 +103,16 @@ BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line, LPSECURITY_ATTR
 // The watcher started the game (above): it is watched already.
 BOOL StartWatcher(HANDLE) { return TRUE; }
 
+// A failed start is explained in this layer's own words, by FormatMessageA:
+// the core adds nothing to them.
+UINT StartRefusalAdvice(DWORD) { return 0; }
+
+// No program here asks to be started with more rights than the player's.
+BOOL StartElevated(LPCSTR, LPCSTR, HANDLE* process) {
+  *process = nullptr;
+  return FALSE;
+}
+
 // A process handle here is only the process id; there is nothing to release.
 BOOL CloseHandle(HANDLE) { return TRUE; }
 

@@ -50,7 +50,9 @@ const char* TextOf(const Translation& translation, Text text) {
 }
 
 const char* SentenceText(const Translation& translation, uint32_t id) {
-  // The texts of the string ids from IDS_START_FAILURE, in their order.
+  // The texts of the string ids from IDS_START_FAILURE, in their order. The
+  // advice that follows a refusal of Windows is never shown here, but every
+  // id has its text on both systems.
   static constexpr Text kSentences[] = {
       Text::kStartFailure,         Text::kStartFailureUnknownFolder,
       Text::kStartsItself,         Text::kStoppedAtStart,
@@ -62,10 +64,15 @@ const char* SentenceText(const Translation& translation, uint32_t id) {
       Text::kReasonBadImage,       Text::kReasonDllTooOld,
       Text::kReasonEntryPoint,     Text::kMoreNames,
       Text::kLogDetails,           Text::kLastNameSeparator,
+      Text::kAdviceElevation,      Text::kAdviceQuarantine,
+      Text::kAdviceAppControl,     Text::kAdviceAdminPolicy,
+      Text::kAdviceAccessDenied,
   };
   static_assert(
       sizeof kSentences / sizeof kSentences[0] == IDS_LAST_SENTENCE - IDS_START_FAILURE + 1,
       "every sentence id has its text");
+  static_assert(IDS_LAST_SENTENCE < IDS_LOG_START_FAILURE,
+                "the box's sentences end before the log's copies begin");
   if (id < IDS_START_FAILURE || id > IDS_LAST_SENTENCE) return nullptr;
   return TextOf(translation, kSentences[id - IDS_START_FAILURE]);
 }

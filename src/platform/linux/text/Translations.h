@@ -70,6 +70,11 @@ enum class Text {
   kLogDetails,
   kLoaderNotExecutable,
   kLastNameSeparator,
+  kAdviceElevation,
+  kAdviceQuarantine,
+  kAdviceAppControl,
+  kAdviceAdminPolicy,
+  kAdviceAccessDenied,
   kCount
 };
 
