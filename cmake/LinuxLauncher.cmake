@@ -6,12 +6,13 @@ option(QUORVANE_STATIC "Link the launcher statically (fastest start-up)" ON)
 option(QUORVANE_STRIP "Strip the symbols from a release launcher" ON)
 
 add_library(linux_platform STATIC
+  src/platform/linux/EarlyEndOf.cpp
   src/platform/linux/Errors.cpp
   src/platform/linux/Explanations.cpp
   src/platform/linux/LogFile.cpp
   src/platform/linux/MessageBox.cpp
   src/platform/linux/Paths.cpp
-  src/platform/linux/PlayerWords.cpp
+  src/platform/linux/PlayersTranslation.cpp
   src/platform/linux/Process.cpp
   src/platform/linux/StringTable.cpp
   src/platform/linux/box/DialogTools.cpp
@@ -31,6 +32,7 @@ add_library(linux_platform STATIC
 target_include_directories(linux_platform PUBLIC src PRIVATE res)
 # What only a failure runs is built small: a start that succeeds maps less.
 set_source_files_properties(src/platform/linux/LogFile.cpp src/platform/linux/Explanations.cpp
+  src/platform/linux/EarlyEndOf.cpp
   PROPERTIES COMPILE_OPTIONS -Os)
 
 # add_launcher(NAME [TEXTS FOLDER] [SHARED]): SHARED links the C and C++

@@ -14,6 +14,7 @@ target_compile_options(launcher_core PRIVATE -Os -ffunction-sections -fdata-sect
 add_library(windows_platform STATIC
   src/platform/windows/DllFaults.cpp
   src/platform/windows/Elevation.cpp
+  src/platform/windows/GameExit.cpp
   src/platform/windows/LogFile.cpp
   src/platform/windows/PeImage.cpp
   src/platform/windows/SameFile.cpp

@@ -43,8 +43,13 @@
 #define IDS_ADVICE_APP_CONTROL 38
 #define IDS_ADVICE_ADMIN_POLICY 39
 #define IDS_ADVICE_ACCESS_DENIED 40
+/* The reasons that only the Linux watcher finds. */
+#define IDS_REASON_WINDOWS_LINE_ENDINGS 41
+#define IDS_REASON_VERSION_MISSING 42
+#define IDS_REASON_COMMAND_OR_LIBRARY_MISSING 43
+#define IDS_REASON_MAY_NOT_RUN 44
 /* The box's sentences end before the log's copies begin. */
-#define IDS_LAST_SENTENCE IDS_ADVICE_ACCESS_DENIED
+#define IDS_LAST_SENTENCE IDS_REASON_MAY_NOT_RUN
 
 /* The same sentences in English only, for the line that goes with the box
  * into the log, which reads the same on every computer: each 32 after the

@@ -5,7 +5,7 @@
 
 #include "BidiControls.h"
 #include "CommandLineProgram.h"
-#include "CurrentDirectory.h"
+#include "platform/CurrentDirectory.h"
 #include "JoinSentences.h"
 #include "LaunchError.h"
 #include "StringIds.h"
@@ -90,13 +90,13 @@ std::string GameStarter::CouldNotStart(const Wording& words) const {
   std::string command = WithVisibleBidiControls(settings_.GetGameCommand());
   std::string folder = WithVisibleBidiControls(CurrentDirectory());
   if (folder.empty())
-    return texts.ReadWithInserts(IDS_START_FAILURE_UNKNOWN_FOLDER + words.sentences, {command});
-  return texts.ReadWithInserts(IDS_START_FAILURE + words.sentences, {command, folder});
+    return texts.ReadWithInserts(IDS_START_FAILURE_UNKNOWN_FOLDER + words.id_offset, {command});
+  return texts.ReadWithInserts(IDS_START_FAILURE + words.id_offset, {command, folder});
 }
 
 std::string GameStarter::StartsItself(const std::string& own, const Wording& words) const {
   return CouldNotStart(words) +
-         StringTableReader(settings_).ReadWithInserts(IDS_STARTS_ITSELF + words.sentences,
+         StringTableReader(settings_).ReadWithInserts(IDS_STARTS_ITSELF + words.id_offset,
                                                       {WithVisibleBidiControls(own)});
 }
 
@@ -110,7 +110,7 @@ std::string GameStarter::StartFailure(DWORD code, const Wording& words) const {
   // Some of the system's texts say what happened and not what to do.
   UINT advice = StartRefusalAdvice(code);
   if (advice == 0) return text;
-  return JoinSentences(text, StringTableReader(settings_).Read(advice + words.sentences));
+  return JoinSentences(text, StringTableReader(settings_).Read(advice + words.id_offset));
 }
 
 void GameStarter::RaiseStartsItself(const std::string& own) const {

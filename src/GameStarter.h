@@ -30,7 +30,7 @@ class GameStarter {
   // The words a failure is told in: the player's language for the box, or
   // English for the log.
   struct Wording {
-    UINT sentences;  // added to a sentence's id: 0, or IDS_LOG_SENTENCES
+    UINT id_offset;  // added to a sentence's id: 0, or IDS_LOG_SENTENCES
     DWORD language;  // for the system's descriptions: 0 for the player's
   };
   static const Wording kPlayerWords;

@@ -1,8 +1,8 @@
 // The launcher's entry: load the texts, start the game, and show the one
 // failure that can stop it.
 
-#include "CurrentDirectory.h"
-#include "FailureOutput.h"
+#include "platform/CurrentDirectory.h"
+#include "TellFailure.h"
 #include "GameStarter.h"
 #include "LaunchError.h"
 #include "platform/Platform.h"

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #ifdef _WIN32
 
@@ -211,6 +212,49 @@ UINT StartRefusalAdvice(DWORD code);
 // player said no. On Linux, where no start asks for elevation, always
 // FALSE.
 BOOL StartElevated(LPCSTR program, LPCSTR parameters, HANDLE* process);
+
+// How long a watcher stays after the game has started, in seconds: a
+// library that is missing or an instruction that is not there fails in
+// milliseconds, and a slow disk's first start still fits.
+constexpr DWORD kEarlyEndWindowSeconds = 10;
+
+// A game that ended within its watcher's window, in no language: each
+// system's watcher puts what it saw into these terms, and TellEarlyEnd words
+// them the same way on every system.
+struct EarlyEnd {
+  // How the game ended, as support searches for it, the same in every
+  // language: a code or a signal and its name ("0xC0000005
+  // STATUS_ACCESS_VIOLATION", "exit status 127", "SIGSEGV").
+  std::string how;
+  // The reason's sentence id (an IDS_REASON_ of StringIds.h), or 0 for an
+  // end that the game may have chosen (handing over to a store client, say):
+  // a line that it ended within the window, and never a box.
+  UINT reason = 0;
+  // The names that the reason's %1 stands for, from the game's files or the
+  // system: one as it is; more as a list, the first few named and the rest
+  // counted.
+  std::vector<std::string> names;
+  // The reason's other inserts, in order: from %2 when there are names,
+  // else from %1.
+  std::vector<std::string> inserts;
+  // What the player installs to mend it ("DirectX End-User Runtime"), told
+  // in one sentence after the reason.
+  std::vector<std::string> products;
+  // Whether the end deserves the error box; the line and the support log
+  // get it either way.
+  bool box = false;
+  // The folder the game started in ("" where it could not be told), and the
+  // system's own words on the end (the loader's lines), for the support log.
+  std::string folder;
+  std::string system_words;
+};
+
+// Tells the player of a game that ended as it started, in the launcher's
+// sentences from the string table of `instance`, under its title: the
+// English line on the debugging output and in the support log, and where
+// `end` deserves one, the error box in the player's language. The watchers
+// call it with the program's own module, as the system calls WinMain.
+void TellEarlyEnd(HINSTANCE instance, const EarlyEnd& end);
 
 // Whether `first` and `second` (relative names from the current folder) are
 // one file, by its identity and not its name: on Windows its volume and

@@ -94,7 +94,7 @@ TEST(LoadStringTest, TheSentencesComeInTheBoxsLanguageAndTheLogsInEnglish) {
   LoadStringA(&kModule, IDS_REASON_CRASHED, buffer, sizeof buffer);
   EXPECT_STREQ(buffer, TextOf(TranslationOf("ru"), Text::kReasonCrashed));
   LoadStringA(&kModule, IDS_LAST_SENTENCE + IDS_LOG_SENTENCES, buffer, sizeof buffer);
-  EXPECT_STREQ(buffer, TextOf(English(), Text::kAdviceAccessDenied));
+  EXPECT_STREQ(buffer, TextOf(English(), Text::kReasonMayNotRun));
   EXPECT_EQ(LoadStringA(&kModule, IDS_LAST_SENTENCE + 1, buffer, sizeof buffer), 0);
   EXPECT_EQ(LoadStringA(&kModule, IDS_LAST_SENTENCE + IDS_LOG_SENTENCES + 1, buffer, sizeof buffer),
             0);

@@ -7,21 +7,42 @@
 #include <fstream>
 #include <map>
 
+#include "EarlyEndReport.h"
+#include "EnglishLocale.h"
 #include "ExpectedTexts.h"
-#include "TempFolder.h"
-#include "platform/linux/process/CommandLine.h"
 #include "StringIds.h"
-#include "platform/linux/Explanations.h"
+#include "TempFolder.h"
+#include "platform/linux/EarlyEndOf.h"
 #include "platform/linux/Module.h"
+#include "platform/linux/process/CommandLine.h"
 #include "platform/linux/process/Watcher.h"
+#include "platform/linux/text/Translations.h"
+#include "settings/LaunchSettings.h"
 
 namespace {
 
-// The report is made in the watcher, a process of its own: it goes to a file.
+// The text for what the watcher saw of a game started by `command`, as the
+// launcher words it: at `id_offset`, the log's English unless a test asks
+// for the player's language (0). `*box` says whether the end gets a box.
+std::string Worded(const GameStatus& status, const std::string& command, bool* box,
+                   UINT id_offset = IDS_LOG_SENTENCES) {
+  const StringEntry entries[] = {{IDS_GAME_COMMAND, command.c_str(), command.size()}};
+  const Module module = {entries, 1, 0};
+  LaunchSettings settings(&module);
+  settings.Load();
+  EarlyEnd end;
+  *box = false;
+  if (!EarlyEndOf(status, &end)) return "";
+  *box = end.box;
+  return EarlyEndReport(settings).Describe(end, id_offset);
+}
+
+// The report is made in the watcher, a process of its own: it goes to a
+// file. Each test's command is the name of its game's file.
 std::string report_file;
-void RecordReport(const EarlyEnd& end) {
+void RecordReport(const GameStatus& status) {
   bool box = false;
-  std::string text = DescribeEarlyEnd(end, English(), &box);
+  std::string text = Worded(status, status.file.substr(status.file.rfind('/') + 1), &box);
   std::ofstream(report_file, std::ios::app) << (box ? "box: " : "line: ") << text << "\n";
 }
 
@@ -122,7 +143,7 @@ TEST(WatcherTest, TellsOfAGameThatEndsAsItStartsInTheWayThatFits) {
     if (c.variable) setenv(c.variable, c.value, 1);
     pid_t game = 0;
     std::string file = folder / c.game;
-    int error = SpawnWatched(&game, file, {c.game}, SpawnOptions(), c.game, RecordReport);
+    int error = SpawnWatched(&game, file, {c.game}, SpawnOptions(), RecordReport);
     if (c.variable) unsetenv(c.variable);
     ASSERT_EQ(error, 0) << c.game;
     int status = 0;
@@ -154,11 +175,11 @@ TEST(WatcherTest, TheWatcherStaysForItsWindowAndNoLonger) {
   pid_t game = 0;
   setenv("STAND_IN_RECORD", (folder / "record-short").c_str(), 1);
   setenv("STAND_IN_GATE", gates[0].c_str(), 1);
-  ASSERT_EQ(SpawnWatched(&game, file, {"game"}, SpawnOptions(), "game", RecordReport, 2), 0);
+  ASSERT_EQ(SpawnWatched(&game, file, {"game"}, SpawnOptions(), RecordReport, 2), 0);
   setenv("STAND_IN_RECORD", (folder / "record-long").c_str(), 1);
   setenv("STAND_IN_GATE", gates[1].c_str(), 1);
   setenv("STAND_IN_SIGNAL", "11", 1);
-  ASSERT_EQ(SpawnWatched(&game, file, {"game"}, SpawnOptions(), "game", RecordReport), 0);
+  ASSERT_EQ(SpawnWatched(&game, file, {"game"}, SpawnOptions(), RecordReport), 0);
   for (const char* name : {"STAND_IN_RECORD", "STAND_IN_GATE", "STAND_IN_SIGNAL"}) unsetenv(name);
 
   // Each game's parent is its watcher, as its record says once it runs.
@@ -192,14 +213,8 @@ TEST(WatcherTest, TheWatcherStaysForItsWindowAndNoLonger) {
 TEST(WatcherTest, BidirectionalControlsInNamesAreShownNotObeyed) {
   bool box = false;
   EXPECT_EQ(
-      DescribeEarlyEnd({".\\Quor\xe2\x80\xaevane",
-                        "/no/such/file",
-                        127 << 8,
-                        {"lib\xe2\x81\xa7x.so"},
-                        {},
-                        "",
-                        ""},
-                       English(), &box),
+      Worded({"/no/such/file", 127 << 8, {"lib\xe2\x81\xa7x.so"}, {}, "", ""},
+             ".\\Quor\xe2\x80\xaevane", &box),
       Fill(kEarlyEnd, {{"COMMAND", ".\\Quor<U+202E>vane"},
                        {"HOW", "exit status 127"},
                        {"REASON", Fill(kEarlyEndLibrary, {{"LIBRARY", "lib<U+2067>x.so"}})}}));
@@ -217,7 +232,7 @@ TEST(WatcherTest, TheReportsTitleIsReadAsTheLaunchersIs) {
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
   testing::internal::CaptureStderr();
-  ReportEarlyEnd({"game", "/no/such/file", SIGSEGV, {}, {}, "", ""});
+  ReportEarlyEnd({"/no/such/file", SIGSEGV, {}, {}, "", ""});
   std::string line = testing::internal::GetCapturedStderr();
   program_module = own;
   EXPECT_EQ(line.substr(0, line.find(':')), std::string(254, 'T'));
@@ -227,25 +242,31 @@ TEST(WatcherTest, TheReportsTitleIsReadAsTheLaunchersIs) {
 // that it still fits on a screen; one more it names, so that the count is
 // never 1, which most languages word apart from the other numbers.
 TEST(WatcherTest, ALongListOfMissingLibrariesIsCut) {
+  // English as the log has it; French and Polish as the player's language.
+  EnglishLocale english;
   struct Case {
     size_t count;
     const Translation& words;
+    const char* lang;  // the player's LANG, or null for the log's English
     std::string names;
   } cases[] = {
-      {7, English(), "\"l1.so\", \"l2.so\", \"l3.so\", \"l4.so\", \"l5.so\" and 2 more"},
-      {6, English(), "\"l1.so\", \"l2.so\", \"l3.so\", \"l4.so\", \"l5.so\", \"l6.so\""},
-      {5, English(), "\"l1.so\", \"l2.so\", \"l3.so\", \"l4.so\", \"l5.so\""},
-      {7, TranslationOf("fr"),
+      {7, English(), nullptr, "\"l1.so\", \"l2.so\", \"l3.so\", \"l4.so\", \"l5.so\" and 2 more"},
+      {6, English(), nullptr, "\"l1.so\", \"l2.so\", \"l3.so\", \"l4.so\", \"l5.so\", \"l6.so\""},
+      {5, English(), nullptr, "\"l1.so\", \"l2.so\", \"l3.so\", \"l4.so\", \"l5.so\""},
+      {7, TranslationOf("fr"), "fr_FR.UTF-8",
        "«\u00a0l1.so\u00a0», «\u00a0l2.so\u00a0», «\u00a0l3.so\u00a0», «\u00a0l4.so\u00a0», "
        "«\u00a0l5.so\u00a0» et 2 autres"},
-      {7, TranslationOf("pl"), "„l1.so”, „l2.so”, „l3.so”, „l4.so”, „l5.so” i 2 innych"},
+      {7, TranslationOf("pl"), "pl_PL.UTF-8",
+       "„l1.so”, „l2.so”, „l3.so”, „l4.so”, „l5.so” i 2 innych"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> missing;
     for (size_t i = 1; i <= c.count; ++i) missing.push_back("l" + std::to_string(i) + ".so");
     bool box = false;
-    std::string text =
-        DescribeEarlyEnd({"game", "/no/such/file", 127 << 8, missing, {}, "", ""}, c.words, &box);
+    if (c.lang != nullptr) setenv("LANG", c.lang, 1);
+    std::string text = Worded({"/no/such/file", 127 << 8, missing, {}, "", ""}, "game", &box,
+                              c.lang != nullptr ? 0 : IDS_LOG_SENTENCES);
+    unsetenv("LANG");
     EXPECT_EQ(text, Words(c.words, Text::kStoppedAtStart, {"game", "exit status 127"}) +
                         Words(c.words, Text::kReasonLibrariesMissing, {c.names}))
         << c.words.language << " " << c.count;

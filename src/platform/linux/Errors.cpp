@@ -8,7 +8,7 @@
 
 #include "JoinSentences.h"
 #include "TextInserts.h"
-#include "platform/linux/PlayerWords.h"
+#include "platform/linux/PlayersTranslation.h"
 #include "platform/linux/Explanations.h"
 
 namespace {
@@ -60,7 +60,7 @@ DWORD FormatMessageA(DWORD flags, LPCVOID, DWORD message_id, DWORD language_id, 
   // Language 0 is the player's, which is the box's; of the languages that
   // can be named, the layer has United States English, as the log asks.
   if (language_id != 0 && language_id != MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)) return 0;
-  const Translation& words = language_id == 0 ? PlayerWords() : English();
+  const Translation& words = language_id == 0 ? PlayersTranslation() : English();
   const char* description = Description(message_id, words);
   std::string text;
   if (description != nullptr) {

@@ -1,32 +1,20 @@
-// Every failure sentence of the Linux layer.
+// What the system's code alone does not say about a program that could
+// not be started, read from the file itself.
 
 #include "platform/linux/Explanations.h"
 
-#include <signal.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <new>
 
 #include "BidiControls.h"
-#include "FailureOutput.h"
 #include "JoinSentences.h"
-#include "StringIds.h"
-#include "platform/linux/Module.h"
-#include "platform/linux/PlayerWords.h"
 #include "platform/linux/process/FileKind.h"
-#include "settings/LaunchSettings.h"
 
 namespace {
-
-// The most missing libraries that a text names; the rest it counts, so that
-// the box still fits on a screen. One more is named rather than counted, so
-// the count is never 1, whose words differ from the other numbers' in most
-// languages.
-constexpr size_t kMostNamesShown = 5;
 
 // The machine in words, as a player's system requirements name it: the
 // same in every language, but for a machine without a name.
@@ -161,13 +149,6 @@ std::string ExplainNotAProgram(const std::string& path, const struct stat& statu
   return Words(words, Text::kCannotLoad, {subject, MachineName(elf, words)});
 }
 
-// The signal's name, as support staff search for it ("SIGSEGV").
-std::string SignalName(int signal) {
-  const char* abbreviation = sigabbrev_np(signal);
-  return abbreviation != nullptr ? std::string("SIG") + abbreviation
-                                 : "signal " + std::to_string(signal);
-}
-
 }  // namespace
 
 std::string ExplainStartFailure(DWORD code, const std::string& file, bool named,
@@ -197,71 +178,4 @@ std::string ExplainStartFailure(DWORD code, const std::string& file, bool named,
   } catch (const std::bad_alloc&) {
     return "";
   }
-}
-
-std::string DescribeEarlyEnd(const EarlyEnd& end, const Translation& words, bool* box) {
-  *box = false;
-  int status = end.status;
-  bool exited = WIFEXITED(status);
-  int code = exited ? WEXITSTATUS(status) : 0;
-  int signal = exited ? 0 : WTERMSIG(status);
-  if (exited && code == 0) return "";
-  // How it ended stays in ASCII in every language, for support to search.
-  std::string how = exited ? "exit status " + std::to_string(code) : SignalName(signal);
-  // Names go in with their bidirectional controls shown, so that they
-  // cannot rearrange the rest.
-  std::string start =
-      Words(words, Text::kStoppedAtStart, {WithVisibleBidiControls(end.command), how});
-  const std::vector<std::string>& missing = end.missing_libraries;
-
-  *box = true;
-  if (exited && IsScriptWithWindowsLineEndings(end.file))
-    return start + Words(words, Text::kReasonWindowsLineEndings);
-  if (exited && code == 127 && missing.size() == 1)
-    return start + Words(words, Text::kReasonLibraryMissing, {WithVisibleBidiControls(missing[0])});
-  if (exited && code == 127 && !missing.empty()) {
-    size_t shown = missing.size() == kMostNamesShown + 1 ? missing.size() : kMostNamesShown;
-    std::string names;
-    for (size_t i = 0; i < missing.size() && i < shown; ++i)
-      names += (names.empty() ? "" : Words(words, Text::kNameSeparator)) +
-               Words(words, Text::kLibraryName, {WithVisibleBidiControls(missing[i])});
-    if (missing.size() > shown)
-      names += Words(words, Text::kMoreNames, {std::to_string(missing.size() - shown)});
-    return start + Words(words, Text::kReasonLibrariesMissing, {names});
-  }
-  // A game built on a newer system: the loader ends with 1 or 127.
-  if (exited && (code == 127 || code == 1) && !end.missing_versions.empty())
-    return start + Words(words, Text::kReasonVersionMissing,
-                         {WithVisibleBidiControls(end.missing_versions[0].first),
-                          WithVisibleBidiControls(end.missing_versions[0].second)});
-  if (exited && code == 127) return start + Words(words, Text::kReasonCommandOrLibraryMissing);
-  if (exited && code == 126) return start + Words(words, Text::kReasonMayNotRun);
-  // A start script that runs the game without exec ("./bin/game "$@"", the
-  // usual shape) ends as its shell tells of the game's end: 128 + the signal.
-  int died_of = signal;
-  if (exited && code > 128 && code < 128 + 64 && IsScript(end.file)) died_of = code - 128;
-  if (died_of == SIGILL) return start + Words(words, Text::kReasonProcessor);
-  if (died_of == SIGSEGV || died_of == SIGBUS || died_of == SIGFPE || died_of == SIGABRT)
-    return start + Words(words, Text::kReasonCrashed);
-
-  // Games end at once for reasons of their own (handing over to a store
-  // client, say), and their codes mean what they like: a line, no box.
-  *box = false;
-  return Words(words, Text::kEndedEarly,
-               {WithVisibleBidiControls(end.command), std::to_string(kWatchSeconds), how});
-}
-
-void ReportEarlyEnd(const EarlyEnd& end) {
-  bool box = false;
-  std::string text = DescribeEarlyEnd(end, English(), &box);
-  if (text.empty()) return;
-  // The title as the launcher reads it for its own box.
-  LaunchSettings settings(program_module);
-  settings.Load();
-  std::string shown = box ? DescribeEarlyEnd(end, PlayerWords(), &box) : "";
-  LogEntry where;
-  where.folder = end.folder;
-  where.command = end.command;
-  where.system_words = end.loader_words;
-  TellFailure(settings, shown, text, where, box);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CurrentDirectory.h"
 #include "platform/Platform.h"
 #include "platform/linux/process/ProgramPath.h"
 
@@ -22,11 +23,9 @@ std::string FullPath(std::string path) {
   for (char& c : path)
     if (c == '\\') c = '/';
   if (path.empty() || path[0] != '/') {
-    DWORD size = GetCurrentDirectoryA(0, nullptr);
-    if (size == 0) return "";
-    std::vector<char> folder(size);
-    if (GetCurrentDirectoryA(size, folder.data()) == 0) return "";
-    path = std::string(folder.data()) + "/" + path;
+    std::string folder = CurrentDirectory();
+    if (folder.empty()) return "";
+    path = folder + "/" + path;
   }
   std::vector<std::string> steps;
   size_t start = 0;

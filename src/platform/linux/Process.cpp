@@ -21,7 +21,7 @@
 
 #include "platform/linux/Errors.h"
 #include "platform/linux/Module.h"
-#include "platform/linux/Explanations.h"
+#include "platform/linux/EarlyEndOf.h"
 #include "platform/linux/process/CommandLine.h"
 #include "platform/linux/process/ProgramPath.h"
 #include "platform/linux/process/Watcher.h"
@@ -85,8 +85,8 @@ BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line, LPSECURITY_ATTR
   // ends as it starts (a library missing, say) is told of in a box too.
   int window = program_module != nullptr && program_module->watch_seconds > 0
                    ? program_module->watch_seconds
-                   : kWatchSeconds;
-  int error = SpawnWatched(&pid, file, arguments, options, command_line, ReportEarlyEnd, window);
+                   : static_cast<int>(kEarlyEndWindowSeconds);
+  int error = SpawnWatched(&pid, file, arguments, options, ReportEarlyEnd, window);
   if (error != 0) {
     SetStartError(Win32ErrorFromErrno(error), file, named);
     return FALSE;

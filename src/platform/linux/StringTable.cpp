@@ -5,7 +5,7 @@
 
 #include "StringIds.h"
 #include "platform/linux/Module.h"
-#include "platform/linux/PlayerWords.h"
+#include "platform/linux/PlayersTranslation.h"
 #include "platform/linux/text/Translations.h"
 #include "platform/linux/text/Utf8.h"
 
@@ -27,7 +27,7 @@ int LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size) {
     // that succeeds never works out the language.
     const char* sentence = id >= IDS_LOG_START_FAILURE
                                ? SentenceText(English(), id - IDS_LOG_SENTENCES)
-                               : SentenceText(PlayerWords(), id);
+                               : SentenceText(PlayersTranslation(), id);
     if (sentence == nullptr) return 0;
     text = sentence;
   }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "EarlyEndReport.h"
+#include "platform/windows/GameExit.h"
 
 // Looks at the DLLs that the program file `game` imports, and those that
 // the DLLs of its own folder import in turn, as the loader would look them

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "CurrentDirectory.h"
+#include "platform/CurrentDirectory.h"
 #include "platform/Platform.h"
 
 namespace {

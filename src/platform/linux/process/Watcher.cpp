@@ -76,7 +76,7 @@ bool WaitUntil(pid_t pid, const timespec& deadline, int* status) {
 // The watcher's life, in the process forked for it: never returns.
 [[noreturn]] void Watch(int report_fd, const std::string& program,
                         const std::vector<std::string>& arguments, const SpawnOptions& options,
-                        const std::string& command, EarlyEndReport report, int window_seconds) {
+                        OnEarlyEnd report, int window_seconds) {
   // A terminal that closes during the window must not end the watcher. And
   // nothing of the launcher's but the standard streams stays open here: a
   // pipe end that the launcher's parent waits on must close when the
@@ -112,24 +112,23 @@ bool WaitUntil(pid_t pid, const timespec& deadline, int* status) {
 
   int status = 0;
   if (!WaitUntil(result.pid, deadline, &status)) _exit(0);  // it runs: all is well
-  EarlyEnd end = {command, program, status, {}, {}, "", folder};
+  GameStatus seen = {program, status, {}, {}, "", folder};
   // The loader ends with 127 when a library is missing, and with 1 when a
   // library lacks a symbol version (a game built on a newer system).
   if (WIFEXITED(status) && (WEXITSTATUS(status) == 127 || WEXITSTATUS(status) == 1)) {
     LoaderReport loader = AskTheLoader(program, options);
-    end.missing_libraries = loader.libraries;
-    end.missing_versions = loader.versions;
-    end.loader_words = loader.words;
+    seen.missing_libraries = loader.libraries;
+    seen.missing_versions = loader.versions;
+    seen.loader_words = loader.words;
   }
-  if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) report(end);
+  if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) report(seen);
   _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
 }
 
 }  // namespace
 
 int SpawnWatched(pid_t* pid, const std::string& program, const std::vector<std::string>& arguments,
-                 const SpawnOptions& options, const std::string& command, EarlyEndReport report,
-                 int window_seconds) {
+                 const SpawnOptions& options, OnEarlyEnd report, int window_seconds) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return Spawn(pid, program, arguments, options);
   // A watcher that dies before its report (the OOM killer, a debugger)
@@ -152,7 +151,7 @@ int SpawnWatched(pid_t* pid, const std::string& program, const std::vector<std::
   }
   if (watcher == 0) {
     close(fds[0]);
-    Watch(fds[1], program, arguments, options, command, report, window_seconds);
+    Watch(fds[1], program, arguments, options, report, window_seconds);
   }
   close(fds[1]);
   StartResult result = {ECHILD, 0};

@@ -12,16 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Platform.h"
 #include "platform/linux/process/Spawn.h"
 
-// How long the watcher stays after the game has started, in seconds.
-constexpr int kWatchSeconds = 10;
-
 // A game that ended within the window, as the watcher saw it.
-struct EarlyEnd {
-  std::string command;  // the game's command as the studio wrote it
-  std::string file;     // the program file that was started
-  int status;           // its wait status
+struct GameStatus {
+  std::string file;  // the program file that was started
+  int status;        // its wait status
   // The libraries that its loader reports missing.
   std::vector<std::string> missing_libraries;
   // The symbol versions that it needs and the system's libraries lack, as
@@ -43,24 +40,23 @@ struct LoaderReport {
   std::string words;  // its lines that say so, each ended by a line break
 };
 
-// How the watcher tells of a game that ended within the window; it is called
-// in the watcher, with what it saw.
-typedef void (*EarlyEndReport)(const EarlyEnd& end);
+// What the watcher calls, in its own process, with what it saw of a game
+// that ended within the window.
+typedef void (*OnEarlyEnd)(const GameStatus& status);
 
 // Starts `program` with `arguments` and `options` through a watcher, whose
 // child the game then is, and returns as soon as the game runs or could not
 // be started: 0 with the game's id in `*pid`, or the errno of the failure.
 // Never waits for the game. The watcher stays until the game ends or the
 // window (`window_seconds`, the launcher's own unless a test sets another)
-// closes; when the game ends within it, `report` is called there,
-// and the watcher ends with the game's exit status (128 + the signal for a
-// signal). `command` is the game's command as the studio wrote it, for the
-// texts. When no watcher can be started, or the watcher could not start the
+// closes; when the game ends within it, not with exit status 0, `report` is
+// called there, and the watcher ends with the game's exit status (128 + the
+// signal for a signal). When no watcher can be started, or the watcher could not start the
 // game for want of a process (the limit of processes reached), the game is
 // started directly, unwatched.
 int SpawnWatched(pid_t* pid, const std::string& program, const std::vector<std::string>& arguments,
-                 const SpawnOptions& options, const std::string& command, EarlyEndReport report,
-                 int window_seconds = kWatchSeconds);
+                 const SpawnOptions& options, OnEarlyEnd report,
+                 int window_seconds = kEarlyEndWindowSeconds);
 
 // The libraries and symbol versions that glibc's loader cannot find for
 // the ELF program `file`, asked of the system's loader itself, started with

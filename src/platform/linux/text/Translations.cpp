@@ -66,7 +66,9 @@ const char* SentenceText(const Translation& translation, uint32_t id) {
       Text::kLogDetails,           Text::kLastNameSeparator,
       Text::kAdviceElevation,      Text::kAdviceQuarantine,
       Text::kAdviceAppControl,     Text::kAdviceAdminPolicy,
-      Text::kAdviceAccessDenied,
+      Text::kAdviceAccessDenied,   Text::kReasonWindowsLineEndings,
+      Text::kReasonVersionMissing, Text::kReasonCommandOrLibraryMissing,
+      Text::kReasonMayNotRun,
   };
   static_assert(
       sizeof kSentences / sizeof kSentences[0] == IDS_LAST_SENTENCE - IDS_START_FAILURE + 1,

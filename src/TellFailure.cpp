@@ -1,4 +1,4 @@
-#include "FailureOutput.h"
+#include "TellFailure.h"
 
 #include "BidiControls.h"
 #include "StringIds.h"

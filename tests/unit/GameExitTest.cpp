@@ -1,4 +1,4 @@
-#include "EarlyEndReport.h"
+#include "platform/windows/GameExit.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,9 @@
 
 namespace {
 
-class EarlyEndReportTest : public ::testing::Test {
+// What the Windows watcher tells of a game's exit: its facts put into the
+// terms that both watchers tell, then worded by the core.
+class GameExitTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetFake();
@@ -16,9 +18,8 @@ class EarlyEndReportTest : public ::testing::Test {
 
   // Tells of `exit` and returns the one line, or "" when none was written.
   std::string Tell(const GameExit& exit) {
-    LaunchSettings settings(&module_);
-    settings.Load();
-    EarlyEndReport(settings).Tell(exit);
+    EarlyEnd end;
+    if (EarlyEndOf(exit, &end)) TellEarlyEnd(&module_, end);
     EXPECT_LE(Fake().debug_output.size(), 1u);
     return Fake().debug_output.empty() ? "" : Fake().debug_output[0];
   }
@@ -34,7 +35,7 @@ class EarlyEndReportTest : public ::testing::Test {
 
 constexpr char kStopped[] = "Quorvane: \".\\Quorvane\" stopped as soon as it started (";
 
-TEST_F(EarlyEndReportTest, EachExitCodeIsToldWithItsNameAndOnlyTheFailuresGetABox) {
+TEST_F(GameExitTest, EachExitCodeIsToldWithItsNameAndOnlyTheFailuresGetABox) {
   struct Case {
     DWORD code;
     const char* line;  // after "Quorvane: "
@@ -117,7 +118,7 @@ TEST_F(EarlyEndReportTest, EachExitCodeIsToldWithItsNameAndOnlyTheFailuresGetABo
   EXPECT_TRUE(Fake().boxes.empty());
 }
 
-TEST_F(EarlyEndReportTest, MissingDllsAreNamedWithTheRuntimesToInstallInOneSentence) {
+TEST_F(GameExitTest, MissingDllsAreNamedWithTheRuntimesToInstallInOneSentence) {
   struct Case {
     std::vector<std::string> missing;
     bool x64;
@@ -178,7 +179,7 @@ TEST_F(EarlyEndReportTest, MissingDllsAreNamedWithTheRuntimesToInstallInOneSente
 
 // Every sentence of the box, its list's separators and its last line come
 // from the player's language; the line for the log is all English.
-TEST_F(EarlyEndReportTest, TheBoxSpeaksThePlayersLanguageAndTheLogEnglish) {
+TEST_F(GameExitTest, TheBoxSpeaksThePlayersLanguageAndTheLogEnglish) {
   module_.strings = WithSentences({{3, ".\\Quorvane"}, {4, "Quorvane"}}, Player::kJapanese);
   const std::string kLog = "/home/p/.local/state/quorvane/launcher.log";
   struct Case {
@@ -248,7 +249,7 @@ TEST_F(EarlyEndReportTest, TheBoxSpeaksThePlayersLanguageAndTheLogEnglish) {
 
 // The log's path is the player's: a folder there may hold a bidirectional
 // control, which the box writes out as it does in the game's names.
-TEST_F(EarlyEndReportTest, TheBoxWritesOutTheBidiControlsOfTheLogsPath) {
+TEST_F(GameExitTest, TheBoxWritesOutTheBidiControlsOfTheLogsPath) {
   Fake().log_path = "/home/p\xe2\x80\xaegnp/\xe2\x81\xa9state\xe2\x80\xaf/launcher.log";
   Tell(Exit(0xC0000005u));
   ASSERT_EQ(Fake().boxes.size(), 1u);
@@ -258,7 +259,7 @@ TEST_F(EarlyEndReportTest, TheBoxWritesOutTheBidiControlsOfTheLogsPath) {
             "\n\nDetails: /home/p<U+202E>gnp/<U+2069>state\xe2\x80\xaf/launcher.log");
 }
 
-TEST_F(EarlyEndReportTest, TheDllThatIsForAnotherMachineOrTooOldIsNamed) {
+TEST_F(GameExitTest, TheDllThatIsForAnotherMachineOrTooOldIsNamed) {
   GameExit foreign = Exit(0xC000007Bu);
   foreign.foreign_dll = "quorvane_engine.dll";
   foreign.foreign_machine = "32-bit x86";
@@ -282,7 +283,7 @@ TEST_F(EarlyEndReportTest, TheDllThatIsForAnotherMachineOrTooOldIsNamed) {
                                 "function that the game uses.");
 }
 
-TEST_F(EarlyEndReportTest, TheRuntimesThatPlayersInstallAreKnownByTheirDlls) {
+TEST_F(GameExitTest, TheRuntimesThatPlayersInstallAreKnownByTheirDlls) {
   struct Case {
     const char* dll;
     bool x64;
@@ -324,7 +325,7 @@ TEST_F(EarlyEndReportTest, TheRuntimesThatPlayersInstallAreKnownByTheirDlls) {
 // when it knows more than that box said: the runtime to install, or which
 // DLL is for another machine. Wine and Proton show nothing, so every
 // failure gets the watcher's box there; a crash always does.
-TEST_F(EarlyEndReportTest, OneBoxAFailureWhereTheSystemHasShownItsOwn) {
+TEST_F(GameExitTest, OneBoxAFailureWhereTheSystemHasShownItsOwn) {
   struct Case {
     DWORD code;
     std::vector<std::string> missing;
