@@ -43,7 +43,8 @@
 #define IDS_ADVICE_APP_CONTROL 38
 #define IDS_ADVICE_ADMIN_POLICY 39
 #define IDS_ADVICE_ACCESS_DENIED 40
-/* The reasons that only the Linux watcher finds. */
+/* The reasons that only the Linux watcher finds, which the Windows program
+ * leaves out of its string table. */
 #define IDS_REASON_WINDOWS_LINE_ENDINGS 41
 #define IDS_REASON_VERSION_MISSING 42
 #define IDS_REASON_COMMAND_OR_LIBRARY_MISSING 43

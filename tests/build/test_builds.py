@@ -141,11 +141,13 @@ class StringTableTest(unittest.TestCase):
             with self.subTest(name):
                 texts = read_translation(name)
                 self.assertEqual(table(language, 16, 16 + len(SENTENCES) - 1),
-                                 {16 + i: texts[n].encode() for i, n in enumerate(SENTENCES)})
+                                 {16 + i: texts[n].encode() for i, n in enumerate(SENTENCES)
+                                  if n not in LINUX_ONLY})
         self.assertEqual([language for b, language in blocks if b == 4], [0x0409])
         english = read_translation('en')
         self.assertEqual(table(0x0409, 48, 48 + len(SENTENCES) - 1),
-                         {48 + i: english[n].encode() for i, n in enumerate(SENTENCES)})
+                         {48 + i: english[n].encode() for i, n in enumerate(SENTENCES)
+                          if n not in LINUX_ONLY})
 
 
 # The launcher's sentences in the order of their string ids (StringIds.h),
@@ -157,8 +159,12 @@ SENTENCES = ('START_FAILURE', 'START_FAILURE_UNKNOWN_FOLDER', 'STARTS_ITSELF', '
              'REASON_DLL_NOT_FOUND', 'INSTALL_RUNTIME', 'REASON_DLL_WRONG_MACHINE',
              'REASON_BAD_IMAGE', 'REASON_DLL_TOO_OLD', 'REASON_ENTRY_POINT', 'MORE_NAMES',
              'LOG_DETAILS', 'LAST_NAME_SEPARATOR', 'ADVICE_ELEVATION', 'ADVICE_QUARANTINE',
-             'ADVICE_APP_CONTROL', 'ADVICE_ADMIN_POLICY', 'ADVICE_ACCESS_DENIED', 'REASON_WINDOWS_LINE_ENDINGS',
-             'REASON_VERSION_MISSING', 'REASON_COMMAND_OR_LIBRARY_MISSING', 'REASON_MAY_NOT_RUN')
+             'ADVICE_APP_CONTROL', 'ADVICE_ADMIN_POLICY', 'ADVICE_ACCESS_DENIED',
+             'REASON_WINDOWS_LINE_ENDINGS', 'REASON_VERSION_MISSING',
+             'REASON_COMMAND_OR_LIBRARY_MISSING', 'REASON_MAY_NOT_RUN')
+# Those that only the Linux watcher says, which the Windows program leaves out.
+LINUX_ONLY = ('REASON_WINDOWS_LINE_ENDINGS', 'REASON_VERSION_MISSING',
+              'REASON_COMMAND_OR_LIBRARY_MISSING', 'REASON_MAY_NOT_RUN')
 
 
 def copy_sources(where, with_tests=False):
