@@ -3,8 +3,10 @@
 #include <cctype>
 
 #include "BidiControls.h"
+#include "CutText.h"
 #include "HexNumber.h"
 #include "LauncherVersion.h"
+#include "Lines.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -36,15 +38,6 @@ std::string OneLine(const std::string& text) {
     }
   }
   return WithVisibleBidiControls(line);
-}
-
-// `text` cut to `most` bytes at a character's start, with "…" where it was
-// cut.
-std::string CutAt(const std::string& text, size_t most) {
-  if (text.size() <= most) return text;
-  size_t cut = most;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return text.substr(0, cut) + "\xe2\x80\xa6";
 }
 
 // `now` as UTC in ISO 8601 ("2026-12-13T09:54:02Z"), worked out here: the C
@@ -103,7 +96,7 @@ std::string SupportLog::FolderName() const {
   if (first == std::string::npos) return LAUNCHER_FILE_NAME;
   name = name.substr(first, name.find_last_not_of(" .") - first + 1);
   if (name.size() > 64) {
-    name = CutAt(name, 64);
+    name = CutText(name, 64);
     name.erase(name.size() - 3);  // no "…" in a name
     while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
   }
@@ -117,17 +110,12 @@ std::string SupportLog::EntryText(const LogEntry& entry, time_t now, const std::
   text += "Folder: " + OneLine(entry.folder) + "\n";
   text += "Command: " + OneLine(entry.command) + "\n";
   text += "Failure: " + OneLine(entry.line) + "\n";
-  std::string words = CutAt(entry.system_words, kLongestSystemWords);
+  std::string words = CutText(entry.system_words, kLongestSystemWords);
   if (!words.empty()) {
     text += "The system's words:\n";
-    size_t start = 0;
-    while (start < words.size()) {
-      size_t end = words.find('\n', start);
-      if (end == std::string::npos) end = words.size();
-      std::string line = words.substr(start, end - start);
+    for (std::string line : Lines(words)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       text += "  " + OneLine(line) + "\n";
-      start = end + 1;
     }
   }
   return text + "\n";

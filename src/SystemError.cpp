@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "CutText.h"
 #include "JoinSentences.h"
 
 std::string DescribeSystemError(DWORD code, const std::string& subject, DWORD language) {
@@ -25,12 +26,7 @@ std::string DescribeSystemError(DWORD code, const std::string& subject, DWORD la
     if (length != 0 || id == 0) break;
   }
   std::string text(buffer.data(), length < buffer.size() ? length : 0);
-  if (text.size() > kLongestDescription) {
-    // Never inside a UTF-8 character: back to the start of the one cut.
-    size_t cut = kLongestDescription;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text = text.substr(0, cut) + "\xe2\x80\xa6";
-  }
+  text = CutText(text, kLongestDescription);
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
     text.pop_back();
   if (text.empty()) return "error " + std::to_string(code);

@@ -11,6 +11,7 @@
 #include <new>
 
 #include "BidiControls.h"
+#include "CutText.h"
 #include "JoinSentences.h"
 #include "platform/linux/process/FileKind.h"
 
@@ -50,13 +51,7 @@ std::string MachineName(const ElfProgram& elf, const Translation& words) {
 // cannot push the rest of the text out of the box.
 std::string Shown(const std::string& text) {
   const size_t kLongest = 200;
-  std::string name = text.substr(0, text.find('\0'));
-  if (name.size() > kLongest) {
-    size_t cut = kLongest;
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-    name = name.substr(0, cut) + "\u2026";
-  }
-  return WithVisibleBidiControls(name);
+  return WithVisibleBidiControls(CutText(text.substr(0, text.find('\0')), kLongest));
 }
 
 // How deep a chain of interpreters the kernel follows, and the explanation.

@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "AsciiLower.h"
+#include "Lines.h"
 #include "platform/Platform.h"
 #include "platform/linux/process/FileKind.h"
 
@@ -112,12 +114,7 @@ bool AppendWhole(int fd, const std::string& entry, off_t size) {
 
 // The value of `key` in an os-release file's text, its quotes taken off.
 std::string OsReleaseValue(const std::string& text, const std::string& key) {
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(at, end - at);
-    at = end + 1;
+  for (const std::string& line : Lines(text)) {
     if (line.compare(0, key.size() + 1, key + "=") != 0) continue;
     std::string value = line.substr(key.size() + 1);
     if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
@@ -185,10 +182,7 @@ std::string AppendToLog(const std::string& name, const std::string& entry, uint6
     state = std::string(home) + "/.local/state";
   else
     return "";
-  std::string folder_name = name;
-  for (char& c : folder_name)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  std::string folder = state + "/" + folder_name;
+  std::string folder = state + "/" + AsciiLower(name);
   if (!MakeFolders(folder)) return "";
   std::string path = folder + "/launcher.log";
   return AppendToLogFile(path, entry, limit, static_cast<int>(kLogTurnMilliseconds)) ? path : "";

@@ -5,18 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "AsciiLower.h"
 #include "platform/windows/PeImage.h"
 
 namespace {
 
 // A game's DLLs, their imports followed, at most: no real game comes near.
 constexpr size_t kMaxDlls = 512;
-
-std::string Lower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
 
 bool IsFile(const std::string& path) {
   DWORD attributes = GetFileAttributesA(path.c_str());
@@ -145,7 +140,7 @@ void FindDllFaults(const std::string& game, const std::string& current_folder, G
     PeImage importer = std::move(pending.back());
     pending.pop_back();
     for (const PeImport& import : importer.GetImports()) {
-      std::string key = Lower(import.dll);
+      std::string key = AsciiLower(import.dll);
       bool known = false;
       for (const std::string& name : seen) known = known || name == key;
       if (known || seen.size() >= kMaxDlls) continue;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "AsciiLower.h"
 #include "HexNumber.h"
 #include "StringIds.h"
 
@@ -52,12 +53,6 @@ std::string HowItEnded(DWORD code) {
   return "exit code 0x" + HexNumber(code, 8);
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
 bool StartsWith(const std::string& text, const char* start) {
   return text.compare(0, std::char_traits<char>::length(start), start) == 0;
 }
@@ -92,7 +87,7 @@ bool IsLoaderFailure(DWORD code) {
 }
 
 std::string RuntimeOfDll(const std::string& name, bool x64) {
-  std::string dll = Lower(name);
+  std::string dll = AsciiLower(name);
   const char* architecture = x64 ? " (x64)" : " (x86)";
   // The Visual C++ runtimes, by the number in their names: 140 is the one
   // Redistributable of 2015 to 2022, each older one has its year.

@@ -13,6 +13,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "Lines.h"
 #include "platform/linux/process/Descriptors.h"
 #include "platform/linux/process/FileKind.h"
 
@@ -233,12 +234,7 @@ LoaderReport AskTheLoader(const std::string& file, const SpawnOptions& options) 
   // Lines such as "\tlibSDL2-2.0.so.0 => not found", and "./Quorvane:
   // /lib/x86_64-linux-gnu/libc.so.6: version `GLIBC_2.34' not found
   // (required by ./Quorvane)".
-  size_t start = 0;
-  while (start < listing.size()) {
-    size_t end = listing.find('\n', start);
-    if (end == std::string::npos) end = listing.size();
-    std::string line = listing.substr(start, end - start);
-    start = end + 1;
+  for (const std::string& line : Lines(listing)) {
     size_t arrow = line.find(" => not found");
     if (arrow != std::string::npos) {
       size_t name = line.find_first_not_of(" \t");
