@@ -26,9 +26,10 @@ LOCALES = {'en': 'en_US.UTF-8', 'de': 'de_DE.UTF-8', 'es': 'es_ES.UTF-8', 'fr': 
 CRASH = 'int main(void) { volatile int *nothing = 0; return *nothing; }\n'
 
 
-def program(command):
-    """The program that `command` starts, by the launcher's own rule."""
-    tool = os.path.join(ROOT, 'build', 'tools', 'GameText')
+def program(command, build):
+    """The program that `command` starts, by the launcher's own rule, which
+    the text tool that configuring `build` made applies."""
+    tool = os.path.join(build, 'tools', 'GameText')
     found = subprocess.run([tool, 'program', command], capture_output=True, text=True,
                            check=True).stdout.rstrip('\n')
     return found.replace('\\', '/')
@@ -45,10 +46,10 @@ def place_crashing_game(folder, relative, compiler, work):
     return target
 
 
-def each_box(system, game, languages, folder, compiler, show):
+def each_box(system, game, languages, build, folder, compiler, show):
     """Calls show(language, box, picture) for each box and language, with
     the game missing from `folder`, then there and crashing as it starts."""
-    relative = program(game['command'][system])
+    relative = program(game['command'][system], build)
     if system == 'windows' and '.' not in os.path.basename(relative):
         relative += '.exe'
     for box in ('missing', 'crashed'):
@@ -83,7 +84,7 @@ def linux_boxes(game, languages, build, work):
         return shown is not None
 
     try:
-        each_box('linux', game, languages, folder, 'gcc', show)
+        each_box('linux', game, languages, build, folder, 'gcc', show)
     finally:
         display.stop()
         shutil.rmtree(tools)
@@ -105,7 +106,7 @@ def windows_boxes(game, languages, build, work):
         return bool(result.captions)
 
     try:
-        each_box('windows', game, languages, folder, 'x86_64-w64-mingw32-gcc', show)
+        each_box('windows', game, languages, build, folder, 'x86_64-w64-mingw32-gcc', show)
     finally:
         session.close()
 
