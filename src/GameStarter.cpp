@@ -9,7 +9,7 @@
 #include "JoinSentences.h"
 #include "LaunchError.h"
 #include "StringIds.h"
-#include "SystemError.h"
+#include "platform/SystemError.h"
 #include "settings/StringTableReader.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeSystem.h"
-#include "SystemError.h"
+#include "platform/SystemError.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "CommandLineProgram.h"
 #include "HexNumber.h"
-#include "JoinSentences.h"
 #include "platform/CurrentDirectory.h"
+#include "platform/SystemError.h"
 #include "platform/windows/DllFaults.h"
 #include "platform/windows/GameExit.h"
 #include "platform/windows/OwnedHandle.h"
@@ -28,30 +28,6 @@ std::string OwnPath() {
   DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
   if (length == 0 || length >= path.size()) return "";
   return std::string(path.data(), length);
-}
-
-// The system's description of `error` in English (else in the player's
-// language), for a debugger, with the code after it as support names it:
-// "Access is denied. (error 5)".
-std::string DescribeInEnglish(DWORD error) {
-  // Every insert that a description may name gets an empty text, so that
-  // none is read past the array.
-  DWORD_PTR inserts[99];
-  for (DWORD_PTR& insert : inserts) insert = reinterpret_cast<DWORD_PTR>("");
-  char buffer[1024];
-  DWORD length = 0;
-  for (DWORD language : {kEnglish, DWORD{0}}) {
-    length =
-        FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ARGUMENT_ARRAY, nullptr, error,
-                       language, buffer, sizeof buffer, reinterpret_cast<va_list*>(inserts));
-    if (length != 0) break;
-  }
-  std::string text(buffer, length < sizeof buffer ? length : 0);
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
-    text.pop_back();
-  if (text.empty()) text = "error " + std::to_string(error);
-  if ((error & APPLICATION_ERROR_MASK) != 0) return text;
-  return JoinSentences(text, "(error " + std::to_string(error) + ")");
 }
 
 // The file that the game's process runs, or "".
@@ -78,7 +54,7 @@ BOOL NotStarted(const char* step) {
   DWORD error = GetLastError();
   std::string line =
       "The game runs without its watcher, which could not be started: " + std::string(step) +
-      " failed: " + DescribeInEnglish(error);
+      " failed: " + WithErrorCode(DescribeSystemError(error, "", kEnglish), error);
   OutputDebugStringA(line.c_str());
   return FALSE;
 }
