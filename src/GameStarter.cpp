@@ -156,7 +156,8 @@ bool GameStarter::NamesTheLauncherItself(std::string* own) const {
   // beside the game "Quorvane" on Linux): the file that the command starts,
   // looked for as the system looks for a program (Windows from the
   // launcher's folder first, and with ".exe" added to a name without an
-  // extension), is the launcher only when it is the same file.
+  // extension; a bare name on PATH, by any link), is the launcher only when
+  // it is the same file. This is the one place that asks.
   char found[4096];
   DWORD found_length =
       SearchPathA(nullptr, std::string(program).c_str(), ".exe", sizeof found, found, nullptr);

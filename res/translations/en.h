@@ -1,111 +1,107 @@
 /* English: the launcher's own texts, and the fallback for a language it
- * does not speak. Every language has a header like this one, with the same
- * texts in the same order, and each text keeps the inserts of the English
+ * does not speak. Every language has a header like this one, which defines
+ * every text that StringIds.h lists under the language's own prefix (EN_
+ * here, ZH_CN_ in zh_CN.h), and each text keeps the inserts of the English
  * one (%1, %2, %3: names, numbers, other texts, as the notes say). Written as
  * LauncherTexts.h says: a double quote as \042, characters beyond ASCII as
- * themselves in UTF-8. Codes (error 2, exit status 1, SIGSEGV, error
- * LAUNCHER_ITSELF) stay as they are in every language, so that support can
- * search for them. */
-#define TRANSLATION_LANGUAGE "en"
+ * themselves in UTF-8. Codes (error 2, exit status 1, SIGSEGV) stay as they
+ * are in every language, so that support can search for them. */
 
 /* How a failure to start begins: %1 the command, %2 the folder. The reason
  * follows. */
-#define TEXT_START_FAILURE "Could not start \042%1\042 from the folder \042%2\042: "
+#define EN_START_FAILURE "Could not start \042%1\042 from the folder \042%2\042: "
 
 /* The same, where the folder cannot be told: %1 the command. */
-#define TEXT_START_FAILURE_UNKNOWN_FOLDER "Could not start \042%1\042 from an unknown folder: "
+#define EN_START_FAILURE_UNKNOWN_FOLDER "Could not start \042%1\042 from an unknown folder: "
 
 /* The reason for a command that names the launcher's own file (%1). */
-#define TEXT_STARTS_ITSELF                                                      \
+#define EN_STARTS_ITSELF                                                      \
   "the command names the launcher itself (\042%1\042), which would only start " \
   "itself again and again."
 
 /* The reasons for a failed start, as Windows words them, by code; %1 the
  * program. */
-#define TEXT_ERROR_2 "The system cannot find the file specified."
-#define TEXT_ERROR_3 "The system cannot find the path specified."
-#define TEXT_ERROR_5 "Access is denied."
-#define TEXT_ERROR_8 "Not enough memory resources are available to process this command."
-#define TEXT_ERROR_32                                                       \
+#define EN_ERROR_2 "The system cannot find the file specified."
+#define EN_ERROR_3 "The system cannot find the path specified."
+#define EN_ERROR_5 "Access is denied."
+#define EN_ERROR_8 "Not enough memory resources are available to process this command."
+#define EN_ERROR_32                                                       \
   "The process cannot access the file because it is being used by another " \
   "process."
-#define TEXT_ERROR_87 "The parameter is incorrect."
-#define TEXT_ERROR_193 "%1 is not a program that this system can run."
-#define TEXT_ERROR_206 "The filename or extension is too long."
-#define TEXT_ERROR_LAUNCHER_ITSELF                                      \
-  "%1 is the launcher itself, which would only start itself again and " \
-  "again (error LAUNCHER_ITSELF)"
+#define EN_ERROR_87 "The parameter is incorrect."
+#define EN_ERROR_193 "%1 is not a program that this system can run."
+#define EN_ERROR_206 "The filename or extension is too long."
 
 /* Who an explanation is about, at the start of its sentences: the game's
  * file (%1), the file the command names already, an interpreter (%1). */
-#define TEXT_THE_FILE_NAMED "The file \042%1\042"
-#define TEXT_THE_FILE "The file"
-#define TEXT_THE_INTERPRETER "The interpreter \042%1\042"
+#define EN_THE_FILE_NAMED "The file \042%1\042"
+#define EN_THE_FILE "The file"
+#define EN_THE_INTERPRETER "The interpreter \042%1\042"
 
 /* Why a file that is there could not be started; %1 is one of the three
  * above, %2 and %3 a name or a machine ("64-bit x86"). */
-#define TEXT_SCRIPT_WINDOWS_LINE_ENDINGS                                          \
+#define EN_SCRIPT_WINDOWS_LINE_ENDINGS                                          \
   "%1 is a script saved with Windows line endings: the system looks for "         \
   "its interpreter \042%2\042 with a carriage return at the end of the name. It " \
   "must be saved with Unix line endings."
-#define TEXT_INTERPRETER_NOT_INSTALLED \
+#define EN_INTERPRETER_NOT_INSTALLED \
   "%1 is a script for the interpreter \042%2\042, which is not installed."
-#define TEXT_SCRIPT_FOR_INTERPRETER "%1 is a script for the interpreter \042%2\042."
-#define TEXT_LOADER_NOT_INSTALLED                                          \
+#define EN_SCRIPT_FOR_INTERPRETER "%1 is a script for the interpreter \042%2\042."
+#define EN_LOADER_NOT_INSTALLED                                          \
   "%1 is a program for %2 that needs the loader \042%3\042, which is not " \
   "installed."
-#define TEXT_IS_A_FOLDER "%1 is a folder, not a program."
-#define TEXT_IS_A_NAMED_PIPE "%1 is a named pipe, not a program."
-#define TEXT_IS_A_DEVICE "%1 is a device, not a program."
-#define TEXT_IS_A_SOCKET "%1 is a socket, not a program."
-#define TEXT_ON_NOEXEC                                                          \
+#define EN_IS_A_FOLDER "%1 is a folder, not a program."
+#define EN_IS_A_NAMED_PIPE "%1 is a named pipe, not a program."
+#define EN_IS_A_DEVICE "%1 is a device, not a program."
+#define EN_IS_A_SOCKET "%1 is a socket, not a program."
+#define EN_ON_NOEXEC                                                          \
   "%1 lies on a file system mounted with \042noexec\042, where no program may " \
   "run."
-#define TEXT_NOT_EXECUTABLE "%1 lacks the permission to be run (it is not marked executable)."
-#define TEXT_EMPTY_FILE "%1 is empty."
-#define TEXT_WINDOWS_PROGRAM                                               \
+#define EN_NOT_EXECUTABLE "%1 lacks the permission to be run (it is not marked executable)."
+#define EN_EMPTY_FILE "%1 is empty."
+#define EN_WINDOWS_PROGRAM                                               \
   "%1 is a Windows program; on Linux it needs a compatibility layer such " \
   "as Wine or Proton."
-#define TEXT_BYTE_ORDER_MARK                                                    \
+#define EN_BYTE_ORDER_MARK                                                    \
   "%1 is a script that begins with a byte-order mark (saved as \042UTF-8 with " \
   "BOM\042), so the system does not see its \042#!\042 line. It must be saved " \
   "without one."
-#define TEXT_OTHER_MACHINE "%1 is a program for %2; this computer runs programs for %3."
-#define TEXT_CANNOT_LOAD                                                   \
+#define EN_OTHER_MACHINE "%1 is a program for %2; this computer runs programs for %3."
+#define EN_CANNOT_LOAD                                                   \
   "%1 is a program for %2 that the system cannot load; it may be damaged " \
   "or incomplete."
-#define TEXT_NAME_IS_A_FOLDER_NAMED "The name \042%1\042 belongs to a folder, not to a program."
-#define TEXT_NAME_IS_A_FOLDER "The name belongs to a folder, not to a program."
-#define TEXT_BEING_WRITTEN "Another program is writing the file: an update may be in progress."
+#define EN_NAME_IS_A_FOLDER_NAMED "The name \042%1\042 belongs to a folder, not to a program."
+#define EN_NAME_IS_A_FOLDER "The name belongs to a folder, not to a program."
+#define EN_BEING_WRITTEN "Another program is writing the file: an update may be in progress."
 
 /* A machine without a name: %1 its number. It stands where a name ("64-bit
  * x86") does, which Chinese and Japanese set off with blanks, so there it
  * begins and ends as such a name does. */
-#define TEXT_UNKNOWN_MACHINE "an unknown machine (ELF machine %1)"
+#define EN_UNKNOWN_MACHINE "an unknown machine (ELF machine %1)"
 
 /* A game that ended as it started: %1 the command, %2 how it ended ("exit
  * status 1", "SIGSEGV"), in ASCII. One of the reasons after it follows. */
-#define TEXT_STOPPED_AT_START "\042%1\042 stopped as soon as it started (%2): "
-#define TEXT_REASON_WINDOWS_LINE_ENDINGS                                     \
+#define EN_STOPPED_AT_START "\042%1\042 stopped as soon as it started (%2): "
+#define EN_REASON_WINDOWS_LINE_ENDINGS                                     \
   "it is a script saved with Windows line endings, which the system cannot " \
   "run as it is. It must be saved with Unix line endings."
-#define TEXT_REASON_LIBRARY_MISSING "the library \042%1\042 that it needs is not installed."
-#define TEXT_REASON_LIBRARIES_MISSING "the libraries %1 that it needs are not installed."
-#define TEXT_REASON_COMMAND_OR_LIBRARY_MISSING                         \
+#define EN_REASON_LIBRARY_MISSING "the library \042%1\042 that it needs is not installed."
+#define EN_REASON_LIBRARIES_MISSING "the libraries %1 that it needs are not installed."
+#define EN_REASON_COMMAND_OR_LIBRARY_MISSING                         \
   "a command or library that it needs is missing. The details are on " \
   "standard error."
-#define TEXT_REASON_MAY_NOT_RUN "a program that it starts may not be run."
-#define TEXT_REASON_PROCESSOR "it needs processor instructions that this computer lacks."
-#define TEXT_REASON_CRASHED "it crashed. Its files may be damaged or incomplete."
+#define EN_REASON_MAY_NOT_RUN "a program that it starts may not be run."
+#define EN_REASON_PROCESSOR "it needs processor instructions that this computer lacks."
+#define EN_REASON_CRASHED "it crashed. Its files may be damaged or incomplete."
 
 /* A game that ended soon after its start, for a reason of its own: %1 the
  * command, %2 the seconds, %3 how. */
-#define TEXT_ENDED_EARLY "\042%1\042 ended within %2 seconds of its start (%3)."
+#define EN_ENDED_EARLY "\042%1\042 ended within %2 seconds of its start (%3)."
 
 /* One of the libraries of REASON_LIBRARIES_MISSING (%1), and what separates
  * them. */
-#define TEXT_LIBRARY_NAME "\042%1\042"
-#define TEXT_NAME_SEPARATOR ", "
+#define EN_LIBRARY_NAME "\042%1\042"
+#define EN_NAME_SEPARATOR ", "
 
 /* What the Windows watcher tells of a game's DLLs, after STOPPED_AT_START:
  * a DLL that it did not find among those the game imports; the runtimes
@@ -116,20 +112,20 @@
  * between sentences; a DLL (%1) built for another machine (%2) than the game
  * (%3); and a DLL that lacks a function the game imports, named (%1) or not.
  * STOPPED_AT_START ends with a colon, so no reason holds another. */
-#define TEXT_REASON_DLL_NOT_FOUND "a DLL that it needs was not found."
-#define TEXT_INSTALL_RUNTIME " Install %1, then start the game again."
-#define TEXT_REASON_DLL_WRONG_MACHINE \
+#define EN_REASON_DLL_NOT_FOUND "a DLL that it needs was not found."
+#define EN_INSTALL_RUNTIME " Install %1, then start the game again."
+#define EN_REASON_DLL_WRONG_MACHINE \
   "the DLL \042%1\042 is built for %2, but the game is built for %3."
-#define TEXT_REASON_BAD_IMAGE "one of its DLLs is damaged or built for another kind of computer."
-#define TEXT_REASON_DLL_TOO_OLD \
+#define EN_REASON_BAD_IMAGE "one of its DLLs is damaged or built for another kind of computer."
+#define EN_REASON_DLL_TOO_OLD \
   "the DLL \042%1\042 is too old for the game; it lacks a function that the game uses."
-#define TEXT_REASON_ENTRY_POINT \
+#define EN_REASON_ENTRY_POINT \
   "one of its DLLs is too old for the game; it lacks a function that the game uses."
 
 /* A game that the loader could not start because one of the system's
  * libraries (%1) lacks a symbol version (%2, "GLIBC_2.34") that the game
  * needs: built on a newer system. */
-#define TEXT_REASON_VERSION_MISSING                                                              \
+#define EN_REASON_VERSION_MISSING                                                              \
   "it needs a newer system. The library \042%1\042 here lacks the version %2 that it was built " \
   "for."
 
@@ -138,19 +134,19 @@
  * (a list with one more names it instead), so the words after it take the
  * form that the language gives every number from 2 up: Polish, whose few and
  * many differ, says it in the genitive, where they do not. */
-#define TEXT_MORE_NAMES " and %1 more"
+#define EN_MORE_NAMES " and %1 more"
 
 /* The box's last line, where the launcher has written its failure to the
  * log that support asks for: %1 the log's path, as the system writes it. */
-#define TEXT_LOG_DETAILS "Details: %1"
+#define EN_LOG_DETAILS "Details: %1"
 
 /* Why a program may not be run: the loader (%2) that it names, its own or
  * the system's, lacks the permission to be run. %1 as for the other
  * explanations. */
-#define TEXT_LOADER_NOT_EXECUTABLE "%1 needs the loader \042%2\042, which lacks the permission to be run."
+#define EN_LOADER_NOT_EXECUTABLE "%1 needs the loader \042%2\042, which lacks the permission to be run."
 /* What joins the last name of a list to the others (see INSTALL_RUNTIME),
  * as the language joins a list: "A, B and C". */
-#define TEXT_LAST_NAME_SEPARATOR " and "
+#define EN_LAST_NAME_SEPARATOR " and "
 
 /* What the player can do when Windows refuses to start the game, after the
  * system's text and its code, as a sentence of its own; only the Windows
@@ -159,8 +155,8 @@
  * system's app control (Smart App Control, App Control for Business) blocks
  * a program without a signature it trusts; 1260, an administrator's policy
  * blocks it; 5, access is denied. */
-#define TEXT_ADVICE_ELEVATION "The game asks to be run as administrator: start it again and allow it when Windows asks."
-#define TEXT_ADVICE_QUARANTINE "Your security program stopped the game's file: restore it from quarantine or add an exclusion, then verify the game's files in your store."
-#define TEXT_ADVICE_APP_CONTROL "Windows' app control (such as Smart App Control) blocked the game: the studio's signature is missing or not yet trusted."
-#define TEXT_ADVICE_ADMIN_POLICY "A policy set by this computer's administrator blocks the game; ask the administrator to allow it."
-#define TEXT_ADVICE_ACCESS_DENIED "Your security program may be blocking the game's file, or your account may lack the permission to run it."
+#define EN_ADVICE_ELEVATION "The game asks to be run as administrator: start it again and allow it when Windows asks."
+#define EN_ADVICE_QUARANTINE "Your security program stopped the game's file: restore it from quarantine or add an exclusion, then verify the game's files in your store."
+#define EN_ADVICE_APP_CONTROL "Windows' app control (such as Smart App Control) blocked the game: the studio's signature is missing or not yet trusted."
+#define EN_ADVICE_ADMIN_POLICY "A policy set by this computer's administrator blocks the game; ask the administrator to allow it."
+#define EN_ADVICE_ACCESS_DENIED "Your security program may be blocking the game's file, or your account may lack the permission to run it."

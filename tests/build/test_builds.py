@@ -42,7 +42,7 @@ import zipfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from harness.launcher import (EXPECTED, DialogStandIn, kernel_runs_32_bit_programs,
-                              naming_the_log, project_version, read_translation,
+                              naming_the_log, project_version, read_text_list, read_translation,
                               start_failure)
 from harness.resources import version_block, wrestool
 from harness.wine import WineSession, as_traced
@@ -134,37 +134,27 @@ class StringTableTest(unittest.TestCase):
                     found.update(string_block(exe, block, language))
             return {i: text for i, text in found.items() if first <= i <= last}
 
-        for block in (2, 3):
+        # Those that the Windows program says, and no other.
+        said = [(name, number) for name, number, programs in read_text_list()
+                if programs != 'LINUX']
+        first, last = min(n for _, n in said), max(n for _, n in said)
+        for block in range(first // 16 + 1, last // 16 + 2):
             self.assertEqual(sorted(language for b, language in blocks if b == block),
                              sorted(languages))
         for language, name in languages.items():
             with self.subTest(name):
                 texts = read_translation(name)
-                self.assertEqual(table(language, 16, 16 + len(SENTENCES) - 1),
-                                 {16 + i: texts[n].encode() for i, n in enumerate(SENTENCES)
-                                  if n not in LINUX_ONLY})
-        self.assertEqual([language for b, language in blocks if b == 4], [0x0409])
+                self.assertEqual(table(language, first, LOG_OFFSET - 1),
+                                 {n: texts[text].encode() for text, n in said})
         english = read_translation('en')
-        self.assertEqual(table(0x0409, 48, 48 + len(SENTENCES) - 1),
-                         {48 + i: english[n].encode() for i, n in enumerate(SENTENCES)
-                          if n not in LINUX_ONLY})
+        self.assertEqual({language for b, language in blocks if b > LOG_OFFSET // 16}, {0x0409})
+        self.assertEqual(table(0x0409, LOG_OFFSET, 2 * LOG_OFFSET),
+                         {LOG_OFFSET + n: english[text].encode() for text, n in said})
 
 
-# The launcher's sentences in the order of their string ids (StringIds.h),
-# from 16: those of a failed start, then those that both watchers tell, the
-# box's last line, and what the player can do about a refused start.
-SENTENCES = ('START_FAILURE', 'START_FAILURE_UNKNOWN_FOLDER', 'STARTS_ITSELF', 'STOPPED_AT_START',
-             'REASON_LIBRARY_MISSING', 'REASON_LIBRARIES_MISSING', 'REASON_PROCESSOR',
-             'REASON_CRASHED', 'ENDED_EARLY', 'LIBRARY_NAME', 'NAME_SEPARATOR',
-             'REASON_DLL_NOT_FOUND', 'INSTALL_RUNTIME', 'REASON_DLL_WRONG_MACHINE',
-             'REASON_BAD_IMAGE', 'REASON_DLL_TOO_OLD', 'REASON_ENTRY_POINT', 'MORE_NAMES',
-             'LOG_DETAILS', 'LAST_NAME_SEPARATOR', 'ADVICE_ELEVATION', 'ADVICE_QUARANTINE',
-             'ADVICE_APP_CONTROL', 'ADVICE_ADMIN_POLICY', 'ADVICE_ACCESS_DENIED',
-             'REASON_WINDOWS_LINE_ENDINGS', 'REASON_VERSION_MISSING',
-             'REASON_COMMAND_OR_LIBRARY_MISSING', 'REASON_MAY_NOT_RUN')
-# Those that only the Linux watcher says, which the Windows program leaves out.
-LINUX_ONLY = ('REASON_WINDOWS_LINE_ENDINGS', 'REASON_VERSION_MISSING',
-              'REASON_COMMAND_OR_LIBRARY_MISSING', 'REASON_MAY_NOT_RUN')
+# The ids of the log's English copies: each text's own plus this.
+with open(os.path.join(ROOT, 'res', 'StringIds.h'), encoding='utf-8') as f:
+    LOG_OFFSET = int(re.search(r'#define IDS_LOG_SENTENCES (\d+)', f.read()).group(1))
 
 
 def copy_sources(where, with_tests=False):
@@ -277,6 +267,7 @@ class TranslationTest(unittest.TestCase):
         languages = sorted(name[:-2] for name in os.listdir(folder) if name.endswith('.h'))
         self.assertGreaterEqual(len(languages), 10)
         english = read_translation('en')
+        self.assertEqual(sorted(english), sorted(name for name, _, _ in read_text_list()))
         for language in languages:
             texts = read_translation(language)
             with self.subTest(language):
@@ -288,8 +279,9 @@ class TranslationTest(unittest.TestCase):
                     # The codes that support searches for read the same.
                     for code in re.findall(r'\(error [A-Z_]+\)', english[name]):
                         self.assertIn(code, text, name)
-                # The string table keeps 254 bytes of a text.
-                for name in SENTENCES:
+                # Windows' string table keeps 254 bytes of a text.
+                for name in (name for name, _, programs in read_text_list()
+                             if programs != 'LINUX'):
                     self.assertLessEqual(len(texts[name].encode()), 254, name)
 
     def test_both_builds_compile_in_every_language(self):

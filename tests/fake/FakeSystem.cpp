@@ -7,6 +7,8 @@
 
 #include "StringIds.h"
 #include "TextInserts.h"
+#include "translations/en.h"
+#include "translations/ja.h"
 
 namespace {
 
@@ -34,33 +36,16 @@ void ResetFake() {
 
 namespace {
 
-// The launcher's own sentences by id, from the TEXT_ macros of the language
-// header included last.
-#define SENTENCE(name) \
-  { IDS_##name, TEXT_##name }
-#define SENTENCES                                                                               \
-  SENTENCE(START_FAILURE), SENTENCE(START_FAILURE_UNKNOWN_FOLDER), SENTENCE(STARTS_ITSELF),     \
-      SENTENCE(STOPPED_AT_START), SENTENCE(REASON_LIBRARY_MISSING),                             \
-      SENTENCE(REASON_LIBRARIES_MISSING), SENTENCE(REASON_PROCESSOR), SENTENCE(REASON_CRASHED), \
-      SENTENCE(ENDED_EARLY), SENTENCE(LIBRARY_NAME), SENTENCE(NAME_SEPARATOR),                  \
-      SENTENCE(REASON_DLL_NOT_FOUND), SENTENCE(INSTALL_RUNTIME),                                \
-      SENTENCE(REASON_DLL_WRONG_MACHINE), SENTENCE(REASON_BAD_IMAGE),                           \
-      SENTENCE(REASON_DLL_TOO_OLD), SENTENCE(REASON_ENTRY_POINT), SENTENCE(MORE_NAMES),         \
-      SENTENCE(LOG_DETAILS), SENTENCE(LAST_NAME_SEPARATOR), SENTENCE(ADVICE_ELEVATION),         \
-      SENTENCE(ADVICE_QUARANTINE), SENTENCE(ADVICE_APP_CONTROL), SENTENCE(ADVICE_ADMIN_POLICY), \
-      SENTENCE(ADVICE_ACCESS_DENIED)
+// The launcher's own texts by id, as the Windows program's string table
+// holds them.
+#define WINDOWS_TEXT_BOTH(...) __VA_ARGS__,
+#define WINDOWS_TEXT_WINDOWS(...) __VA_ARGS__,
+#define WINDOWS_TEXT_LINUX(...)
+#define WINDOWS_TEXT(L, name, id, programs) WINDOWS_TEXT_##programs({id, L##_##name})
 
-std::map<UINT, std::string> EnglishSentences() {
-#include "translations/en.h"
-  return {SENTENCES};
-#include "translations/Forget.inc"
-}
+std::map<UINT, std::string> EnglishSentences() { return {QUORVANE_TEXTS(WINDOWS_TEXT, EN)}; }
 
-std::map<UINT, std::string> JapaneseSentences() {
-#include "translations/ja.h"
-  return {SENTENCES};
-#include "translations/Forget.inc"
-}
+std::map<UINT, std::string> JapaneseSentences() { return {QUORVANE_TEXTS(WINDOWS_TEXT, JA)}; }
 
 }  // namespace
 

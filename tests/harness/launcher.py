@@ -40,13 +40,22 @@ def read_expected_texts():
 
 def read_translation(language):
     """The launcher's own texts in `language` (the name of its header in
-    res/translations/): {macro name without TEXT_: text}."""
+    res/translations/): {name, without the language's prefix: text}."""
     header = os.path.join(os.path.dirname(TESTS), 'res', 'translations', language + '.h')
     with open(header, encoding='utf-8') as f:
         source = f.read().replace('\\\n', ' ')
     return {name: ''.join(ast.literal_eval(literal)
                           for literal in re.findall(r'"(?:[^"\\]|\\.)*"', body))
-            for name, body in re.findall(r'^#define TEXT_(\w+) (.*)$', source, re.M)}
+            for name, body in re.findall(r'^#define %s_(\w+) (.*)$' % language.upper(), source,
+                                         re.M)}
+
+
+def read_text_list():
+    """The list of the launcher's own texts in res/StringIds.h, in its order:
+    [(name, string id, the programs that say it: BOTH, WINDOWS or LINUX)]."""
+    with open(os.path.join(os.path.dirname(TESTS), 'res', 'StringIds.h'), encoding='utf-8') as f:
+        return [(name, int(number), programs) for name, number, programs
+                in re.findall(r'X\(L, (\w+), (\d+), (\w+)\)', f.read())]
 
 
 def read_linux_errors():

@@ -5,6 +5,7 @@
 
 #include "EnglishLocale.h"
 #include "platform/linux/Errors.h"
+#include "platform/linux/text/Translations.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST(ErrorsTest, EachErrnoOfTheTableBecomesItsWindowsCodeWithItsDescription) {
       first = &earlier;
       break;
     }
-    EXPECT_EQ(Describe(row.code), std::string(TextOf(English(), first->description)) + "\r\n")
+    EXPECT_EQ(Describe(row.code), std::string(SentenceText(English(), first->description)) + "\r\n")
         << row.code;
   }
   EXPECT_EQ(Win32ErrorFromErrno(0), ERROR_SUCCESS);

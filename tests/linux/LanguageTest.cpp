@@ -4,10 +4,54 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
+#include "StringIds.h"
 #include "platform/linux/text/Translations.h"
+#include "translations/de.h"
+#include "translations/en.h"
+#include "translations/es.h"
+#include "translations/fr.h"
+#include "translations/ja.h"
+#include "translations/ko.h"
+#include "translations/pl.h"
+#include "translations/pt_BR.h"
+#include "translations/ru.h"
+#include "translations/tr.h"
+#include "translations/zh_CN.h"
+#include "translations/zh_TW.h"
 
 namespace {
+
+// Every text of every language's header, by name: those that only the
+// Windows program says too, which this program leaves out.
+struct NamedText {
+  std::string name;
+  std::string text;
+};
+struct Header {
+  const char* language;
+  std::vector<NamedText> texts;
+};
+#define NAMED(L, name, id, programs) {#name, L##_##name},
+const Header kHeaders[] = {
+    {"en", {QUORVANE_TEXTS(NAMED, EN)}},       {"zh_CN", {QUORVANE_TEXTS(NAMED, ZH_CN)}},
+    {"zh_TW", {QUORVANE_TEXTS(NAMED, ZH_TW)}}, {"ru", {QUORVANE_TEXTS(NAMED, RU)}},
+    {"es", {QUORVANE_TEXTS(NAMED, ES)}},       {"pt_BR", {QUORVANE_TEXTS(NAMED, PT_BR)}},
+    {"de", {QUORVANE_TEXTS(NAMED, DE)}},       {"ja", {QUORVANE_TEXTS(NAMED, JA)}},
+    {"fr", {QUORVANE_TEXTS(NAMED, FR)}},       {"ko", {QUORVANE_TEXTS(NAMED, KO)}},
+    {"pl", {QUORVANE_TEXTS(NAMED, PL)}},       {"tr", {QUORVANE_TEXTS(NAMED, TR)}},
+};
+#undef NAMED
+
+// Each text's id, and whether this program says it.
+struct OwnText {
+  uint32_t id;
+  bool said;
+};
+#define OWN(L, name, id, programs) {id, std::string(#programs) != "WINDOWS"},
+const OwnText kOwnTexts[] = {QUORVANE_TEXTS(OWN, )};
+#undef OWN
 
 // The environment that a case gives PlayerLanguage.
 std::map<std::string, std::string> environment;
@@ -65,16 +109,29 @@ TEST(LanguageTest, TheEnvironmentChoosesTheLanguageAsGettextDoes) {
   }
 }
 
-TEST(LanguageTest, EveryLanguageHasEverySentenceAndEnglishIsTheFallback) {
+TEST(LanguageTest, EveryLanguageHasEveryTextOfThisProgramAndEnglishIsTheFallback) {
   EXPECT_STREQ(kTranslations[0].language, "en");
   EXPECT_EQ(&TranslationOf("it"), &kTranslations[0]);
-  EXPECT_GE(kTranslationCount, 10u);
+  EXPECT_EQ(kTranslationCount, sizeof kHeaders / sizeof kHeaders[0]);
   for (size_t i = 0; i < kTranslationCount; ++i) {
     EXPECT_EQ(&TranslationOf(kTranslations[i].language), &kTranslations[i]);
-    for (int text = 0; text < static_cast<int>(Text::kCount); ++text)
-      EXPECT_STRNE(TextOf(kTranslations[i], static_cast<Text>(text)), "")
-          << kTranslations[i].language << " " << text;
+    EXPECT_STREQ(kTranslations[i].language, kHeaders[i].language);
+    // Its own texts, as its header has them; none that only Windows says.
+    size_t next = 0;
+    for (const OwnText& own : kOwnTexts) {
+      const NamedText& header = kHeaders[i].texts[next++];
+      const char* text = SentenceText(kTranslations[i], own.id);
+      if (!own.said) {
+        EXPECT_EQ(text, nullptr) << kTranslations[i].language << " " << header.name;
+        continue;
+      }
+      ASSERT_NE(text, nullptr) << kTranslations[i].language << " " << header.name;
+      EXPECT_EQ(text, header.text) << kTranslations[i].language << " " << header.name;
+      EXPECT_NE(header.text, "") << kTranslations[i].language << " " << header.name;
+    }
   }
+  EXPECT_EQ(SentenceText(English(), IDS_ERROR_TITLE), nullptr);
+  EXPECT_EQ(SentenceText(English(), IDS_LOG_SENTENCES), nullptr);
 }
 
 // What a native reader would stumble on, in every language: a second colon
@@ -83,21 +140,6 @@ TEST(LanguageTest, EveryLanguageHasEverySentenceAndEnglishIsTheFallback) {
 // file, where the loader is meant; stray blanks around a machine without a
 // name in Chinese and Japanese, which set off only Latin names with blanks.
 TEST(LanguageTest, EverySentenceReadsAsANativeReaderExpects) {
-  const Text kReasons[] = {
-      Text::kReasonWindowsLineEndings,
-      Text::kReasonLibraryMissing,
-      Text::kReasonLibrariesMissing,
-      Text::kReasonCommandOrLibraryMissing,
-      Text::kReasonMayNotRun,
-      Text::kReasonProcessor,
-      Text::kReasonCrashed,
-      Text::kReasonDllNotFound,
-      Text::kReasonDllWrongMachine,
-      Text::kReasonBadImage,
-      Text::kReasonDllTooOld,
-      Text::kReasonEntryPoint,
-      Text::kReasonVersionMissing,
-  };
   const struct {
     const char* language;
     const char* fragment;
@@ -109,26 +151,26 @@ TEST(LanguageTest, EverySentenceReadsAsANativeReaderExpects) {
       {"zh_TW", "\xe4\xbd\x86\xe5\xae\x83"},                          // 但它
       {"zh_CN", "\xe8\xbf\x90\xe8\xa1\x8c\xe6\x9d\x83\xe9\x99\x90"},  // 运行权限
   };
-  for (size_t i = 0; i < kTranslationCount; ++i) {
-    const Translation& words = kTranslations[i];
-    for (Text reason : kReasons) {
-      std::string text = TextOf(words, reason);
-      EXPECT_EQ(text.find(':'), std::string::npos) << words.language << " " << text;
-      EXPECT_EQ(text.find("\xef\xbc\x9a"), std::string::npos) << words.language << " " << text;
-    }
-    for (const auto& stumble : kStumbles) {
-      if (std::string(stumble.language) != words.language) continue;
-      for (int text = 0; text < static_cast<int>(Text::kCount); ++text)
-        EXPECT_EQ(std::string(TextOf(words, static_cast<Text>(text))).find(stumble.fragment),
-                  std::string::npos)
-            << words.language << " " << text;
+  for (const Header& header : kHeaders) {
+    for (const NamedText& named : header.texts) {
+      // The reasons follow STOPPED_AT_START, which ends with a colon.
+      if (named.name.rfind("REASON_", 0) == 0) {
+        EXPECT_EQ(named.text.find(':'), std::string::npos) << header.language << " " << named.text;
+        EXPECT_EQ(named.text.find("\xef\xbc\x9a"), std::string::npos)
+            << header.language << " " << named.text;
+      }
+      for (const auto& stumble : kStumbles) {
+        if (std::string(stumble.language) != header.language) continue;
+        EXPECT_EQ(named.text.find(stumble.fragment), std::string::npos)
+            << header.language << " " << named.name;
+      }
     }
   }
   for (const char* language : {"zh_CN", "zh_TW", "ja"}) {
     const Translation& words = TranslationOf(language);
-    std::string unknown = Words(words, Text::kUnknownMachine, {"999"});
-    std::string text = Words(words, Text::kOtherMachine, {"X", unknown, "64-bit x86"}) +
-                       Words(words, Text::kCannotLoad, {"X", unknown});
+    std::string unknown = Words(words, IDS_UNKNOWN_MACHINE, {"999"});
+    std::string text = Words(words, IDS_OTHER_MACHINE, {"X", unknown, "64-bit x86"}) +
+                       Words(words, IDS_CANNOT_LOAD, {"X", unknown});
     // A blank between two characters beyond ASCII is one between two
     // letters or punctuation marks of these scripts.
     for (size_t at = 1; at + 1 < text.size(); ++at) {

@@ -17,16 +17,21 @@
 
 #include "EnglishLocale.h"
 #include "TempFolder.h"
+#include "GameStarter.h"
+#include "LaunchError.h"
 #include "platform/Platform.h"
 #include "platform/linux/Errors.h"
+#include "platform/linux/Module.h"
 #include "platform/linux/process/CommandLine.h"
+#include "platform/linux/text/Translations.h"
+#include "settings/LaunchSettings.h"
 
 namespace {
 
 // The description of `code` in the table of errors, before any explanation.
 std::string Described(DWORD code) {
   for (const ErrorRow& row : kErrorTable)
-    if (row.code == code) return TextOf(English(), row.description);
+    if (row.code == code) return SentenceText(English(), row.description);
   return "(no row for " + std::to_string(code) + ")";
 }
 
@@ -178,7 +183,8 @@ TEST_F(ProcessTest, ABareNameNotInTheFolderIsFoundOnPath) {
 }
 
 // A file that is the launcher itself (here, this test program), by a link of
-// its name on PATH, would start itself again and again: nothing starts.
+// its name on PATH, would start itself again and again: the launcher starts
+// nothing and says so, as for a command that names it by its path.
 TEST_F(ProcessTest, AFileThatIsTheLauncherItselfIsNotStarted) {
   char own[4096];
   ssize_t length = readlink("/proc/self/exe", own, sizeof own - 1);
@@ -206,16 +212,25 @@ TEST_F(ProcessTest, AFileThatIsTheLauncherItselfIsNotStarted) {
   ASSERT_EQ(symlink(own, (folder_ / ("bin/" + name)).c_str()), 0);
   std::string old_path = getenv("PATH");
   setenv("PATH", (folder_ / "bin").c_str(), 1);
-  DWORD error = 0;
   // Should it start all the same, it only lists its tests.
-  pid_t pid = Start(name + " --gtest_list_tests", &error);
+  std::string command = name + " --gtest_list_tests";
+  const StringEntry entries[] = {{IDS_GAME_COMMAND, command.c_str(), command.size()},
+                                 {IDS_ERROR_TITLE, "Game", 4}};
+  const Module module = {entries, 2, 0};
+  LaunchSettings settings(&module);
+  settings.Load();
+  std::string told;
+  try {
+    GameStarter(settings).CheckAndStart();
+  } catch (const LaunchError& error) {
+    told = error.GetLogText();
+  }
   setenv("PATH", old_path.c_str(), 1);
-  EXPECT_EQ(pid, 0);
-  EXPECT_EQ(error, kLauncherItself);
-  EXPECT_EQ(DescribeStart(error, name + " --gtest_list_tests"),
-            name +
-                " is the launcher itself, which would only start itself again and again "
-                "(error LAUNCHER_ITSELF)");
+  std::string ends =
+      Words(English(), IDS_STARTS_ITSELF, {reinterpret_cast<const char*>(getauxval(AT_EXECFN))});
+  EXPECT_TRUE(told.size() > ends.size() &&
+              told.compare(told.size() - ends.size(), ends.size(), ends) == 0)
+      << told;
 }
 
 // An absolute path is taken as it is, never looked for under the current

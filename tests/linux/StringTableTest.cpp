@@ -84,20 +84,23 @@ TEST(LoadStringTest, TheSentencesComeInTheBoxsLanguageAndTheLogsInEnglish) {
   setenv("LANG", "ru_RU.UTF-8", 1);
   char buffer[256];
   LoadStringA(&kModule, IDS_START_FAILURE, buffer, sizeof buffer);
-  EXPECT_STREQ(buffer, TextOf(TranslationOf("ru"), Text::kStartFailure));
-  LoadStringA(&kModule, IDS_LOG_START_FAILURE, buffer, sizeof buffer);
-  EXPECT_STREQ(buffer, TextOf(English(), Text::kStartFailure));
+  EXPECT_STREQ(buffer, SentenceText(TranslationOf("ru"), IDS_START_FAILURE));
+  LoadStringA(&kModule, IDS_START_FAILURE + IDS_LOG_SENTENCES, buffer, sizeof buffer);
+  EXPECT_STREQ(buffer, SentenceText(English(), IDS_START_FAILURE));
   // "Не" is four bytes: a buffer of four holds three and the NUL.
   EXPECT_EQ(LoadStringA(&kModule, IDS_START_FAILURE, buffer, 4), 2);
   EXPECT_STREQ(buffer, "\xd0\x9d");
-  // The watchers' sentences too, to the last one, and nothing past it.
+  // The watchers' sentences too, and the Linux layer's own, to the last one.
   LoadStringA(&kModule, IDS_REASON_CRASHED, buffer, sizeof buffer);
-  EXPECT_STREQ(buffer, TextOf(TranslationOf("ru"), Text::kReasonCrashed));
-  LoadStringA(&kModule, IDS_LAST_SENTENCE + IDS_LOG_SENTENCES, buffer, sizeof buffer);
-  EXPECT_STREQ(buffer, TextOf(English(), Text::kReasonMayNotRun));
-  EXPECT_EQ(LoadStringA(&kModule, IDS_LAST_SENTENCE + 1, buffer, sizeof buffer), 0);
-  EXPECT_EQ(LoadStringA(&kModule, IDS_LAST_SENTENCE + IDS_LOG_SENTENCES + 1, buffer, sizeof buffer),
+  EXPECT_STREQ(buffer, SentenceText(TranslationOf("ru"), IDS_REASON_CRASHED));
+  LoadStringA(&kModule, IDS_UNKNOWN_MACHINE + IDS_LOG_SENTENCES, buffer, sizeof buffer);
+  EXPECT_STREQ(buffer, SentenceText(English(), IDS_UNKNOWN_MACHINE));
+  // Nothing that only the Windows program says, and nothing past the list.
+  EXPECT_EQ(LoadStringA(&kModule, IDS_INSTALL_RUNTIME, buffer, sizeof buffer), 0);
+  EXPECT_EQ(LoadStringA(&kModule, IDS_INSTALL_RUNTIME + IDS_LOG_SENTENCES, buffer, sizeof buffer),
             0);
+  EXPECT_EQ(LoadStringA(&kModule, IDS_LOG_SENTENCES - 1, buffer, sizeof buffer), 0);
+  EXPECT_EQ(LoadStringA(&kModule, 2 * IDS_LOG_SENTENCES, buffer, sizeof buffer), 0);
 }
 
 }  // namespace

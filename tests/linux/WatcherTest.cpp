@@ -267,8 +267,8 @@ TEST(WatcherTest, ALongListOfMissingLibrariesIsCut) {
     std::string text = Worded({"/no/such/file", 127 << 8, missing, {}, "", ""}, "game", &box,
                               c.lang != nullptr ? 0 : IDS_LOG_SENTENCES);
     unsetenv("LANG");
-    EXPECT_EQ(text, Words(c.words, Text::kStoppedAtStart, {"game", "exit status 127"}) +
-                        Words(c.words, Text::kReasonLibrariesMissing, {c.names}))
+    EXPECT_EQ(text, Words(c.words, IDS_STOPPED_AT_START, {"game", "exit status 127"}) +
+                        Words(c.words, IDS_REASON_LIBRARIES_MISSING, {c.names}))
         << c.words.language << " " << c.count;
   }
 }

@@ -28,7 +28,7 @@ FailedStart failed_start;
 // lacks.
 const char* Description(DWORD code, const Translation& words) {
   for (const ErrorRow& row : kErrorTable)
-    if (row.code == code) return TextOf(words, row.description);
+    if (row.code == code) return SentenceText(words, row.description);
   return nullptr;
 }
 

@@ -15,17 +15,14 @@
 
 #include <string>
 
+#include "StringIds.h"
 #include "platform/Platform.h"
-#include "platform/linux/text/Translations.h"
-
-// The layer's own code for a command whose file is the launcher itself.
-constexpr DWORD kLauncherItself = APPLICATION_ERROR_MASK | 0x10000;
 
 // One row of the table of errors.
 struct ErrorRow {
-  int error;         // the errno, or 0 for a code of the layer's own
+  int error;         // the errno
   DWORD code;        // the Windows code it becomes
-  Text description;  // the code's description, in Windows' words
+  UINT description;  // the string id of its description, in Windows' words
 };
 
 // The table of errors: every errno that has a Windows code. %1 in a
@@ -34,17 +31,9 @@ struct ErrorRow {
 // becomes APPLICATION_ERROR_MASK | errno (Windows reserves that bit for codes
 // that are not its own), described by strerror and named by its errno name.
 inline constexpr ErrorRow kErrorTable[] = {
-    {ENOENT, 2, Text::kError2},
-    {ENOTDIR, 3, Text::kError3},
-    {EACCES, 5, Text::kError5},
-    {EPERM, 5, Text::kError5},
-    {ENOMEM, 8, Text::kError8},
-    {ETXTBSY, 32, Text::kError32},
-    {EINVAL, 87, Text::kError87},
-    {ENOEXEC, 193, Text::kError193},
-    {ENAMETOOLONG, 206, Text::kError206},
-    // The layer's own: a game file that is the launcher itself.
-    {0, kLauncherItself, Text::kErrorLauncherItself},
+    {ENOENT, 2, IDS_ERROR_2},   {ENOTDIR, 3, IDS_ERROR_3},     {EACCES, 5, IDS_ERROR_5},
+    {EPERM, 5, IDS_ERROR_5},    {ENOMEM, 8, IDS_ERROR_8},      {ETXTBSY, 32, IDS_ERROR_32},
+    {EINVAL, 87, IDS_ERROR_87}, {ENOEXEC, 193, IDS_ERROR_193}, {ENAMETOOLONG, 206, IDS_ERROR_206},
 };
 
 // The Windows code for errno `error`, by the table.

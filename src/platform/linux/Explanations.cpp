@@ -13,6 +13,7 @@
 #include "BidiControls.h"
 #include "CutText.h"
 #include "JoinSentences.h"
+#include "StringIds.h"
 #include "platform/linux/process/FileKind.h"
 
 namespace {
@@ -42,7 +43,7 @@ std::string MachineName(const ElfProgram& elf, const Translation& words) {
     case 258:
       return "LoongArch";
     default:
-      return Words(words, Text::kUnknownMachine, {std::to_string(elf.machine)});
+      return Words(words, IDS_UNKNOWN_MACHINE, {std::to_string(elf.machine)});
   }
 }
 
@@ -68,23 +69,23 @@ std::string ExplainMissing(const std::string& path, const std::string& subject, 
   if (!interpreter.empty()) {
     if (interpreter.back() == '\r') {
       interpreter.pop_back();
-      return Words(words, Text::kScriptWindowsLineEndings, {subject, Shown(interpreter)});
+      return Words(words, IDS_SCRIPT_WINDOWS_LINE_ENDINGS, {subject, Shown(interpreter)});
     }
     if (!Exists(interpreter))
-      return Words(words, Text::kInterpreterNotInstalled, {subject, Shown(interpreter)});
+      return Words(words, IDS_INTERPRETER_NOT_INSTALLED, {subject, Shown(interpreter)});
     // The interpreter is there: what it lacks is what is missing.
     std::string inner =
         depth < kDeepestInterpreter
-            ? ExplainMissing(interpreter, Words(words, Text::kTheInterpreter, {Shown(interpreter)}),
+            ? ExplainMissing(interpreter, Words(words, IDS_THE_INTERPRETER, {Shown(interpreter)}),
                              depth + 1, words)
             : "";
     if (inner.empty()) return "";
-    return JoinSentences(Words(words, Text::kScriptForInterpreter, {subject, Shown(interpreter)}),
+    return JoinSentences(Words(words, IDS_SCRIPT_FOR_INTERPRETER, {subject, Shown(interpreter)}),
                          inner);
   }
   ElfProgram elf = ReadElf(file);
   if (elf.is_elf && !elf.interpreter.empty() && !Exists(elf.interpreter))
-    return Words(words, Text::kLoaderNotInstalled,
+    return Words(words, IDS_LOADER_NOT_INSTALLED,
                  {subject, MachineName(elf, words), Shown(elf.interpreter)});
   return "";
 }
@@ -92,11 +93,11 @@ std::string ExplainMissing(const std::string& path, const std::string& subject, 
 // The sentence for a name that is no regular file, or "" for a regular one.
 std::string SpecialKind(const struct stat& status, const std::string& subject,
                         const Translation& words) {
-  if (S_ISDIR(status.st_mode)) return Words(words, Text::kIsAFolder, {subject});
-  if (S_ISFIFO(status.st_mode)) return Words(words, Text::kIsANamedPipe, {subject});
+  if (S_ISDIR(status.st_mode)) return Words(words, IDS_IS_A_FOLDER, {subject});
+  if (S_ISFIFO(status.st_mode)) return Words(words, IDS_IS_A_NAMED_PIPE, {subject});
   if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
-    return Words(words, Text::kIsADevice, {subject});
-  if (S_ISSOCK(status.st_mode)) return Words(words, Text::kIsASocket, {subject});
+    return Words(words, IDS_IS_A_DEVICE, {subject});
+  if (S_ISSOCK(status.st_mode)) return Words(words, IDS_IS_A_SOCKET, {subject});
   return "";
 }
 
@@ -110,38 +111,38 @@ std::string ExplainDenied(const std::string& path, const std::string& subject, i
   if (!kind.empty()) return kind;
   struct statvfs volume;
   if (statvfs(path.c_str(), &volume) == 0 && (volume.f_flag & ST_NOEXEC) != 0)
-    return Words(words, Text::kOnNoexec, {subject});
-  if (access(path.c_str(), X_OK) != 0) return Words(words, Text::kNotExecutable, {subject});
+    return Words(words, IDS_ON_NOEXEC, {subject});
+  if (access(path.c_str(), X_OK) != 0) return Words(words, IDS_NOT_EXECUTABLE, {subject});
   // A game that brings its own loader (a relative PT_INTERP is taken from
   // the current folder, as here) needs it to be a program too.
   ElfProgram elf = ReadElf(File(path));
   if (elf.is_elf && !elf.interpreter.empty() && Exists(elf.interpreter) &&
       access(elf.interpreter.c_str(), X_OK) != 0)
-    return Words(words, Text::kLoaderNotExecutable, {subject, Shown(elf.interpreter)});
+    return Words(words, IDS_LOADER_NOT_EXECUTABLE, {subject, Shown(elf.interpreter)});
   std::string interpreter = ScriptInterpreter(File(path).Read(0, 256));
   if (interpreter.empty() || depth >= kDeepestInterpreter) return "";
   std::string inner = ExplainDenied(
-      interpreter, Words(words, Text::kTheInterpreter, {Shown(interpreter)}), depth + 1, words);
+      interpreter, Words(words, IDS_THE_INTERPRETER, {Shown(interpreter)}), depth + 1, words);
   if (inner.empty()) return "";
-  return JoinSentences(Words(words, Text::kScriptForInterpreter, {subject, Shown(interpreter)}),
+  return JoinSentences(Words(words, IDS_SCRIPT_FOR_INTERPRETER, {subject, Shown(interpreter)}),
                        inner);
 }
 
 std::string ExplainNotAProgram(const std::string& path, const struct stat& status,
                                const std::string& subject, const Translation& words) {
-  if (status.st_size == 0) return Words(words, Text::kEmptyFile, {subject});
+  if (status.st_size == 0) return Words(words, IDS_EMPTY_FILE, {subject});
   File file(path);
   std::string head = file.Read(0, 256);
-  if (head.compare(0, 2, "MZ") == 0) return Words(words, Text::kWindowsProgram, {subject});
+  if (head.compare(0, 2, "MZ") == 0) return Words(words, IDS_WINDOWS_PROGRAM, {subject});
   if (head.compare(0, 5, "\xef\xbb\xbf#!") == 0)
-    return Words(words, Text::kByteOrderMark, {subject});
+    return Words(words, IDS_BYTE_ORDER_MARK, {subject});
   ElfProgram elf = ReadElf(file);
   if (!elf.is_elf) return "";
   ElfProgram own = OwnMachine();
   if (own.machine != elf.machine || own.wide != elf.wide)
-    return Words(words, Text::kOtherMachine,
+    return Words(words, IDS_OTHER_MACHINE,
                  {subject, MachineName(elf, words), MachineName(own, words)});
-  return Words(words, Text::kCannotLoad, {subject, MachineName(elf, words)});
+  return Words(words, IDS_CANNOT_LOAD, {subject, MachineName(elf, words)});
 }
 
 }  // namespace
@@ -154,19 +155,19 @@ std::string ExplainStartFailure(DWORD code, const std::string& file, bool named,
     struct stat status;
     if (file.empty() || stat(file.c_str(), &status) != 0) return "";
     std::string subject =
-        named ? Words(words, Text::kTheFileNamed, {Shown(file)}) : Words(words, Text::kTheFile);
+        named ? Words(words, IDS_THE_FILE_NAMED, {Shown(file)}) : Words(words, IDS_THE_FILE);
     switch (code) {
       case ERROR_FILE_NOT_FOUND:
         return ExplainMissing(file, subject, 0, words);
       case ERROR_ACCESS_DENIED:
         if (S_ISDIR(status.st_mode))
-          return named ? Words(words, Text::kNameIsAFolderNamed, {Shown(file)})
-                       : Words(words, Text::kNameIsAFolder);
+          return named ? Words(words, IDS_NAME_IS_A_FOLDER_NAMED, {Shown(file)})
+                       : Words(words, IDS_NAME_IS_A_FOLDER);
         return ExplainDenied(file, subject, 0, words);
       case ERROR_BAD_EXE_FORMAT:
         return ExplainNotAProgram(file, status, subject, words);
       case ERROR_SHARING_VIOLATION:
-        return Words(words, Text::kBeingWritten);
+        return Words(words, IDS_BEING_WRITTEN);
       default:
         return "";
     }

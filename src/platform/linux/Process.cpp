@@ -26,21 +26,6 @@
 #include "platform/linux/process/ProgramPath.h"
 #include "platform/linux/process/Watcher.h"
 
-namespace {
-
-// Whether `file` is the launcher's own file, by any name or link: started,
-// it would start itself again and again. The names are compared first, so
-// that a game of another name costs nothing more.
-bool IsTheLauncherItself(const std::string& file) {
-  char own[4096];
-  DWORD length = GetModuleFileNameA(nullptr, own, sizeof own);
-  if (length == 0 || length >= sizeof own) return false;
-  if (strcmp(strrchr(own, '/') + 1, file.c_str() + file.rfind('/') + 1) != 0) return false;
-  return IsSameFile(file.c_str(), own);
-}
-
-}  // namespace
-
 BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line, LPSECURITY_ATTRIBUTES,
                     LPSECURITY_ATTRIBUTES, BOOL, DWORD, LPVOID, LPCSTR, LPSTARTUPINFOA,
                     LPPROCESS_INFORMATION process_info) {
@@ -59,12 +44,6 @@ BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line, LPSECURITY_ATTR
   std::string file = ProgramFile(arguments[0], &named);
   if (file.empty()) {
     SetStartError(ERROR_FILE_NOT_FOUND, file, named);
-    return FALSE;
-  }
-  // A launcher that a command names by its path, the core has told apart
-  // already; one found on PATH under the launcher's name only this can.
-  if (named && IsTheLauncherItself(file)) {
-    SetStartError(kLauncherItself, file, named);
     return FALSE;
   }
   // The game's first argument is the file that runs, as a shell gives it: a

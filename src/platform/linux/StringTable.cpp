@@ -25,9 +25,8 @@ int LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size) {
     // The launcher's own sentences are in every program: the box's in its
     // language, the log's in English. Only a failure reads them, so a start
     // that succeeds never works out the language.
-    const char* sentence = id >= IDS_LOG_START_FAILURE
-                               ? SentenceText(English(), id - IDS_LOG_SENTENCES)
-                               : SentenceText(PlayersTranslation(), id);
+    const char* sentence = id >= IDS_LOG_SENTENCES ? SentenceText(English(), id - IDS_LOG_SENTENCES)
+                                                   : SentenceText(PlayersTranslation(), id);
     if (sentence == nullptr) return 0;
     text = sentence;
   }

@@ -4,35 +4,78 @@
 
 #include "StringIds.h"
 #include "TextInserts.h"
-
-// Each language's header defines the TEXT_ macros; Row.inc makes them an
-// entry and forgets them for the next one.
-const Translation kTranslations[] = {
-#include "translations/en.h"
-#include "translations/Row.inc"
-#include "translations/zh_CN.h"
-#include "translations/Row.inc"
-#include "translations/zh_TW.h"
-#include "translations/Row.inc"
-#include "translations/ru.h"
-#include "translations/Row.inc"
-#include "translations/es.h"
-#include "translations/Row.inc"
-#include "translations/pt_BR.h"
-#include "translations/Row.inc"
 #include "translations/de.h"
-#include "translations/Row.inc"
-#include "translations/ja.h"
-#include "translations/Row.inc"
+#include "translations/en.h"
+#include "translations/es.h"
 #include "translations/fr.h"
-#include "translations/Row.inc"
+#include "translations/ja.h"
 #include "translations/ko.h"
-#include "translations/Row.inc"
 #include "translations/pl.h"
-#include "translations/Row.inc"
+#include "translations/pt_BR.h"
+#include "translations/ru.h"
 #include "translations/tr.h"
-#include "translations/Row.inc"
+#include "translations/zh_CN.h"
+#include "translations/zh_TW.h"
+
+namespace {
+
+// What this program says: the texts for both programs and Linux's own.
+#define LINUX_TEXT_BOTH(...) __VA_ARGS__
+#define LINUX_TEXT_LINUX(...) __VA_ARGS__
+#define LINUX_TEXT_WINDOWS(...)
+
+// The ids of this program's texts, in the order of every language's block.
+#define LINUX_ID(L, name, id, programs) LINUX_TEXT_##programs(id, )
+constexpr uint16_t kIds[] = {QUORVANE_TEXTS(LINUX_ID, )};
+#undef LINUX_ID
+
+// Every id once, and below the log's copies: a case given twice does not
+// compile, and names its id.
+#define CASE_OF(L, name, id, programs)                                                     \
+  case id:                                                                                 \
+    static_assert(id > IDS_ERROR_TITLE && id < IDS_LOG_SENTENCES,                          \
+                  #name "'s id must lie between the studio's texts and the log's copies"); \
+    return true;
+constexpr bool IsTextId(uint32_t id) {
+  switch (id) { QUORVANE_TEXTS(CASE_OF, ) }
+  return false;
+}
+#undef CASE_OF
+static_assert(IsTextId(IDS_START_FAILURE));
+
+// Every language has every text, those that only Windows says too: a text
+// that a language lacks does not compile, and names its macro.
+#define EVERY_TEXT(L, name, id, programs) sizeof L##_##name +
+#define HAS_EVERY_TEXT(L) static_assert((QUORVANE_TEXTS(EVERY_TEXT, L) 0) > 0)
+HAS_EVERY_TEXT(EN);
+HAS_EVERY_TEXT(ZH_CN);
+HAS_EVERY_TEXT(ZH_TW);
+HAS_EVERY_TEXT(RU);
+HAS_EVERY_TEXT(ES);
+HAS_EVERY_TEXT(PT_BR);
+HAS_EVERY_TEXT(DE);
+HAS_EVERY_TEXT(JA);
+HAS_EVERY_TEXT(FR);
+HAS_EVERY_TEXT(KO);
+HAS_EVERY_TEXT(PL);
+HAS_EVERY_TEXT(TR);
+#undef HAS_EVERY_TEXT
+#undef EVERY_TEXT
+
+}  // namespace
+
+// One language's entry: its texts in one block, each ended by a NUL.
+#define LINUX_TEXT(L, name, id, programs) LINUX_TEXT_##programs(L##_##name "\0")
+#define TRANSLATION(language, L) \
+  { language, QUORVANE_TEXTS(LINUX_TEXT, L) }
+const Translation kTranslations[] = {
+    TRANSLATION("en", EN), TRANSLATION("zh_CN", ZH_CN), TRANSLATION("zh_TW", ZH_TW),
+    TRANSLATION("ru", RU), TRANSLATION("es", ES),       TRANSLATION("pt_BR", PT_BR),
+    TRANSLATION("de", DE), TRANSLATION("ja", JA),       TRANSLATION("fr", FR),
+    TRANSLATION("ko", KO), TRANSLATION("pl", PL),       TRANSLATION("tr", TR),
 };
+#undef TRANSLATION
+#undef LINUX_TEXT
 const size_t kTranslationCount = sizeof kTranslations / sizeof kTranslations[0];
 
 const Translation& TranslationOf(std::string_view language) {
@@ -43,43 +86,18 @@ const Translation& TranslationOf(std::string_view language) {
 
 const Translation& English() { return kTranslations[0]; }
 
-const char* TextOf(const Translation& translation, Text text) {
-  const char* words = translation.texts;
-  for (int i = 0; i < static_cast<int>(text); ++i) words += strlen(words) + 1;
-  return words;
-}
-
 const char* SentenceText(const Translation& translation, uint32_t id) {
-  // The texts of the string ids from IDS_START_FAILURE, in their order. The
-  // advice that follows a refusal of Windows is never shown here, but every
-  // id has its text on both systems.
-  static constexpr Text kSentences[] = {
-      Text::kStartFailure,         Text::kStartFailureUnknownFolder,
-      Text::kStartsItself,         Text::kStoppedAtStart,
-      Text::kReasonLibraryMissing, Text::kReasonLibrariesMissing,
-      Text::kReasonProcessor,      Text::kReasonCrashed,
-      Text::kEndedEarly,           Text::kLibraryName,
-      Text::kNameSeparator,        Text::kReasonDllNotFound,
-      Text::kInstallRuntime,       Text::kReasonDllWrongMachine,
-      Text::kReasonBadImage,       Text::kReasonDllTooOld,
-      Text::kReasonEntryPoint,     Text::kMoreNames,
-      Text::kLogDetails,           Text::kLastNameSeparator,
-      Text::kAdviceElevation,      Text::kAdviceQuarantine,
-      Text::kAdviceAppControl,     Text::kAdviceAdminPolicy,
-      Text::kAdviceAccessDenied,   Text::kReasonWindowsLineEndings,
-      Text::kReasonVersionMissing, Text::kReasonCommandOrLibraryMissing,
-      Text::kReasonMayNotRun,
-  };
-  static_assert(
-      sizeof kSentences / sizeof kSentences[0] == IDS_LAST_SENTENCE - IDS_START_FAILURE + 1,
-      "every sentence id has its text");
-  static_assert(IDS_LAST_SENTENCE < IDS_LOG_START_FAILURE,
-                "the box's sentences end before the log's copies begin");
-  if (id < IDS_START_FAILURE || id > IDS_LAST_SENTENCE) return nullptr;
-  return TextOf(translation, kSentences[id - IDS_START_FAILURE]);
+  const char* words = translation.texts;
+  for (uint16_t own : kIds) {
+    if (own == id) return words;
+    words += strlen(words) + 1;
+  }
+  return nullptr;
 }
 
-std::string Words(const Translation& translation, Text text,
+std::string Words(const Translation& translation, uint32_t id,
                   std::initializer_list<std::string> inserts) {
-  return WithInserts(TextOf(translation, text), inserts.begin(), inserts.size());
+  const char* text = SentenceText(translation, id);
+  if (text == nullptr) return "";
+  return WithInserts(text, inserts.begin(), inserts.size());
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 // The launcher's own texts in every language that it speaks, compiled in
-// from res/translations/ as the Windows string tables are: the core's
-// sentences (its string ids from IDS_START_FAILURE) and the layer's own
-// reasons, explanations and reports.
+// from res/translations/ as the Windows string tables are: those that
+// StringIds.h lists for Linux, by their string ids.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,78 +10,12 @@
 #include <string>
 #include <string_view>
 
-// The texts, in the order of every language's header. The first three are
-// the core's sentences, in the order of their string ids.
-enum class Text {
-  kStartFailure,
-  kStartFailureUnknownFolder,
-  kStartsItself,
-  kError2,
-  kError3,
-  kError5,
-  kError8,
-  kError32,
-  kError87,
-  kError193,
-  kError206,
-  kErrorLauncherItself,
-  kTheFileNamed,
-  kTheFile,
-  kTheInterpreter,
-  kScriptWindowsLineEndings,
-  kInterpreterNotInstalled,
-  kScriptForInterpreter,
-  kLoaderNotInstalled,
-  kIsAFolder,
-  kIsANamedPipe,
-  kIsADevice,
-  kIsASocket,
-  kOnNoexec,
-  kNotExecutable,
-  kEmptyFile,
-  kWindowsProgram,
-  kByteOrderMark,
-  kOtherMachine,
-  kCannotLoad,
-  kNameIsAFolderNamed,
-  kNameIsAFolder,
-  kBeingWritten,
-  kUnknownMachine,
-  kStoppedAtStart,
-  kReasonWindowsLineEndings,
-  kReasonLibraryMissing,
-  kReasonLibrariesMissing,
-  kReasonCommandOrLibraryMissing,
-  kReasonMayNotRun,
-  kReasonProcessor,
-  kReasonCrashed,
-  kEndedEarly,
-  kLibraryName,
-  kNameSeparator,
-  kReasonDllNotFound,
-  kInstallRuntime,
-  kReasonDllWrongMachine,
-  kReasonBadImage,
-  kReasonDllTooOld,
-  kReasonEntryPoint,
-  kReasonVersionMissing,
-  kMoreNames,
-  kLogDetails,
-  kLoaderNotExecutable,
-  kLastNameSeparator,
-  kAdviceElevation,
-  kAdviceQuarantine,
-  kAdviceAppControl,
-  kAdviceAdminPolicy,
-  kAdviceAccessDenied,
-  kCount
-};
-
 // One language's texts.
 struct Translation {
   const char* language;  // as a locale names it: "de", "pt_BR", "zh_CN"
-  // Every text, each ended by a NUL, in the order of Text: one block of
-  // constant bytes, which a program that starts its game never touches.
+  // Every text that this program says, each ended by a NUL, in the order of
+  // StringIds.h's list: one block of constant bytes, which a program that
+  // starts its game never touches.
   const char* texts;
 };
 
@@ -96,14 +29,11 @@ const Translation& TranslationOf(std::string_view language);
 // English, the log's language.
 const Translation& English();
 
-// Text `text` of `translation`.
-const char* TextOf(const Translation& translation, Text text);
-
-// The sentence with string id `id` in `translation`, or nullptr for an id
-// that is no sentence's.
+// The text with string id `id` (an IDS_ of StringIds.h) in `translation`, or
+// nullptr for an id of no text that this program says.
 const char* SentenceText(const Translation& translation, uint32_t id);
 
-// Text `text` of `translation` with its inserts filled as WithInserts
-// (TextInserts.h) fills them.
-std::string Words(const Translation& translation, Text text,
+// Text `id` of `translation` with its inserts filled as WithInserts
+// (TextInserts.h) fills them; "" for an id of no text of this program's.
+std::string Words(const Translation& translation, uint32_t id,
                   std::initializer_list<std::string> inserts = {});
