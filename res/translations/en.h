@@ -15,7 +15,7 @@
 #define EN_START_FAILURE_UNKNOWN_FOLDER "Could not start \042%1\042 from an unknown folder: "
 
 /* The reason for a command that names the launcher's own file (%1). */
-#define EN_STARTS_ITSELF                                                      \
+#define EN_STARTS_ITSELF                                                        \
   "the command names the launcher itself (\042%1\042), which would only start " \
   "itself again and again."
 
@@ -25,7 +25,7 @@
 #define EN_ERROR_3 "The system cannot find the path specified."
 #define EN_ERROR_5 "Access is denied."
 #define EN_ERROR_8 "Not enough memory resources are available to process this command."
-#define EN_ERROR_32                                                       \
+#define EN_ERROR_32                                                         \
   "The process cannot access the file because it is being used by another " \
   "process."
 #define EN_ERROR_87 "The parameter is incorrect."
@@ -40,34 +40,34 @@
 
 /* Why a file that is there could not be started; %1 is one of the three
  * above, %2 and %3 a name or a machine ("64-bit x86"). */
-#define EN_SCRIPT_WINDOWS_LINE_ENDINGS                                          \
+#define EN_SCRIPT_WINDOWS_LINE_ENDINGS                                            \
   "%1 is a script saved with Windows line endings: the system looks for "         \
   "its interpreter \042%2\042 with a carriage return at the end of the name. It " \
   "must be saved with Unix line endings."
 #define EN_INTERPRETER_NOT_INSTALLED \
   "%1 is a script for the interpreter \042%2\042, which is not installed."
 #define EN_SCRIPT_FOR_INTERPRETER "%1 is a script for the interpreter \042%2\042."
-#define EN_LOADER_NOT_INSTALLED                                          \
+#define EN_LOADER_NOT_INSTALLED                                            \
   "%1 is a program for %2 that needs the loader \042%3\042, which is not " \
   "installed."
 #define EN_IS_A_FOLDER "%1 is a folder, not a program."
 #define EN_IS_A_NAMED_PIPE "%1 is a named pipe, not a program."
 #define EN_IS_A_DEVICE "%1 is a device, not a program."
 #define EN_IS_A_SOCKET "%1 is a socket, not a program."
-#define EN_ON_NOEXEC                                                          \
+#define EN_ON_NOEXEC                                                            \
   "%1 lies on a file system mounted with \042noexec\042, where no program may " \
   "run."
 #define EN_NOT_EXECUTABLE "%1 lacks the permission to be run (it is not marked executable)."
 #define EN_EMPTY_FILE "%1 is empty."
-#define EN_WINDOWS_PROGRAM                                               \
+#define EN_WINDOWS_PROGRAM                                                 \
   "%1 is a Windows program; on Linux it needs a compatibility layer such " \
   "as Wine or Proton."
-#define EN_BYTE_ORDER_MARK                                                    \
+#define EN_BYTE_ORDER_MARK                                                      \
   "%1 is a script that begins with a byte-order mark (saved as \042UTF-8 with " \
   "BOM\042), so the system does not see its \042#!\042 line. It must be saved " \
   "without one."
 #define EN_OTHER_MACHINE "%1 is a program for %2; this computer runs programs for %3."
-#define EN_CANNOT_LOAD                                                   \
+#define EN_CANNOT_LOAD                                                     \
   "%1 is a program for %2 that the system cannot load; it may be damaged " \
   "or incomplete."
 #define EN_NAME_IS_A_FOLDER_NAMED "The name \042%1\042 belongs to a folder, not to a program."
@@ -82,12 +82,12 @@
 /* A game that ended as it started: %1 the command, %2 how it ended ("exit
  * status 1", "SIGSEGV"), in ASCII. One of the reasons after it follows. */
 #define EN_STOPPED_AT_START "\042%1\042 stopped as soon as it started (%2): "
-#define EN_REASON_WINDOWS_LINE_ENDINGS                                     \
+#define EN_REASON_WINDOWS_LINE_ENDINGS                                       \
   "it is a script saved with Windows line endings, which the system cannot " \
   "run as it is. It must be saved with Unix line endings."
 #define EN_REASON_LIBRARY_MISSING "the library \042%1\042 that it needs is not installed."
 #define EN_REASON_LIBRARIES_MISSING "the libraries %1 that it needs are not installed."
-#define EN_REASON_COMMAND_OR_LIBRARY_MISSING                         \
+#define EN_REASON_COMMAND_OR_LIBRARY_MISSING                           \
   "a command or library that it needs is missing. The details are on " \
   "standard error."
 #define EN_REASON_MAY_NOT_RUN "a program that it starts may not be run."
@@ -125,7 +125,7 @@
 /* A game that the loader could not start because one of the system's
  * libraries (%1) lacks a symbol version (%2, "GLIBC_2.34") that the game
  * needs: built on a newer system. */
-#define EN_REASON_VERSION_MISSING                                                              \
+#define EN_REASON_VERSION_MISSING                                                                \
   "it needs a newer system. The library \042%1\042 here lacks the version %2 that it was built " \
   "for."
 
@@ -143,7 +143,8 @@
 /* Why a program may not be run: the loader (%2) that it names, its own or
  * the system's, lacks the permission to be run. %1 as for the other
  * explanations. */
-#define EN_LOADER_NOT_EXECUTABLE "%1 needs the loader \042%2\042, which lacks the permission to be run."
+#define EN_LOADER_NOT_EXECUTABLE \
+  "%1 needs the loader \042%2\042, which lacks the permission to be run."
 /* What joins the last name of a list to the others (see INSTALL_RUNTIME),
  * as the language joins a list: "A, B and C". */
 #define EN_LAST_NAME_SEPARATOR " and "
@@ -155,8 +156,17 @@
  * system's app control (Smart App Control, App Control for Business) blocks
  * a program without a signature it trusts; 1260, an administrator's policy
  * blocks it; 5, access is denied. */
-#define EN_ADVICE_ELEVATION "The game asks to be run as administrator: start it again and allow it when Windows asks."
-#define EN_ADVICE_QUARANTINE "Your security program stopped the game's file: restore it from quarantine or add an exclusion, then verify the game's files in your store."
-#define EN_ADVICE_APP_CONTROL "Windows' app control (such as Smart App Control) blocked the game: the studio's signature is missing or not yet trusted."
-#define EN_ADVICE_ADMIN_POLICY "A policy set by this computer's administrator blocks the game; ask the administrator to allow it."
-#define EN_ADVICE_ACCESS_DENIED "Your security program may be blocking the game's file, or your account may lack the permission to run it."
+#define EN_ADVICE_ELEVATION \
+  "The game asks to be run as administrator: start it again and allow it when Windows asks."
+#define EN_ADVICE_QUARANTINE                                                             \
+  "Your security program stopped the game's file: restore it from quarantine or add an " \
+  "exclusion, then verify the game's files in your store."
+#define EN_ADVICE_APP_CONTROL                                                                     \
+  "Windows' app control (such as Smart App Control) blocked the game: the studio's signature is " \
+  "missing or not yet trusted."
+#define EN_ADVICE_ADMIN_POLICY                                                                     \
+  "A policy set by this computer's administrator blocks the game; ask the administrator to allow " \
+  "it."
+#define EN_ADVICE_ACCESS_DENIED                                                          \
+  "Your security program may be blocking the game's file, or your account may lack the " \
+  "permission to run it."

@@ -15,13 +15,13 @@
 #define JA_THE_FILE_NAMED "ファイル「%1」"
 #define JA_THE_FILE "このファイル"
 #define JA_THE_INTERPRETER "インタープリター「%1」"
-#define JA_SCRIPT_WINDOWS_LINE_ENDINGS                                                                                                     \
+#define JA_SCRIPT_WINDOWS_LINE_ENDINGS                                                                                                       \
   "%1は Windows "                                                                                                                           \
   "の改行で保存されたスクリプトです。システムは名前の末尾に復帰文字の付いたインタープリター「%" \
   "2」を探します。Unix "                                                                                                              \
   "の改行で保存し直してください。"
-#define JA_INTERPRETER_NOT_INSTALLED \
-  "%1はインタープリター「%"  \
+#define JA_INTERPRETER_NOT_INSTALLED  \
+  "%1はインタープリター「%" \
   "2」用のスクリプトですが、このインタープリターはインストールされていません。"
 #define JA_SCRIPT_FOR_INTERPRETER "%1はインタープリター「%2」用のスクリプトです。"
 #define JA_LOADER_NOT_INSTALLED \
@@ -36,14 +36,14 @@
 #define JA_EMPTY_FILE "%1は空です。"
 #define JA_WINDOWS_PROGRAM \
   "%1は Windows のプログラムです。Linux では Wine や Proton などの互換レイヤーが必要です。"
-#define JA_BYTE_ORDER_MARK                                                                 \
+#define JA_BYTE_ORDER_MARK                                                                     \
   "%1はバイト順マークで始まるスクリプト（「BOM 付き UTF-8」で保存）" \
-  "のため、システムが「#!」の行を認識できません。BOM "                 \
+  "のため、システムが「#!」の行を認識できません。BOM "                   \
   "なしで保存し直してください。"
 #define JA_OTHER_MACHINE \
   "%1は %2 用のプログラムです。このコンピューターは %3 用のプログラムを実行します。"
 #define JA_CANNOT_LOAD \
-  "%1は %2 "            \
+  "%1は %2 "          \
   "用のプログラムですが、システムが読み込めません。破損しているか不完全な可能性があります。"
 #define JA_NAME_IS_A_FOLDER_NAMED "「%1」はプログラムではなく、フォルダーの名前です。"
 #define JA_NAME_IS_A_FOLDER "この名前はプログラムではなく、フォルダーの名前です。"
@@ -51,7 +51,7 @@
   "別のプログラムがこのファイルに書き込んでいます。更新中の可能性があります。"
 #define JA_UNKNOWN_MACHINE "ELF マシン番号 %1"
 #define JA_STOPPED_AT_START "「%1」は起動直後に終了しました（%2）："
-#define JA_REASON_WINDOWS_LINE_ENDINGS                                                                                         \
+#define JA_REASON_WINDOWS_LINE_ENDINGS                                                                                           \
   "Windows の改行で保存されたスクリプトのため、システムがそのままでは実行できません。Unix " \
   "の改行で保存し直してください。"
 #define JA_REASON_LIBRARY_MISSING "必要なライブラリ「%1」がインストールされていません。"
@@ -67,8 +67,7 @@
 
 #define JA_REASON_DLL_NOT_FOUND "必要な DLL が見つかりませんでした。"
 #define JA_INSTALL_RUNTIME "%1 をインストールしてから、ゲームをもう一度起動してください。"
-#define JA_REASON_DLL_WRONG_MACHINE \
-  "DLL「%1」は %2 用にビルドされていますが、ゲームは %3 用です。"
+#define JA_REASON_DLL_WRONG_MACHINE "DLL「%1」は %2 用にビルドされていますが、ゲームは %3 用です。"
 #define JA_REASON_BAD_IMAGE \
   "DLL のいずれかが破損しているか、別の種類のコンピューター用にビルドされています。"
 #define JA_REASON_DLL_TOO_OLD \
@@ -76,16 +75,29 @@
 #define JA_REASON_ENTRY_POINT \
   "DLL のいずれかがゲームが必要とするものより古く、ゲームが使う関数がありません。"
 
-#define JA_REASON_VERSION_MISSING                                                                                                      \
+#define JA_REASON_VERSION_MISSING                                                                                                        \
   "より新しいシステムが必要です。このシステムのライブラリ「%1」には、ビルド時のバージョン %2 " \
   "がありません。"
 
 #define JA_MORE_NAMES "ほか %1 件"
 #define JA_LOG_DETAILS "詳細：%1"
-#define JA_LOADER_NOT_EXECUTABLE "%1にはローダー「%2」が必要ですが、このローダーには実行権限がありません。"
+#define JA_LOADER_NOT_EXECUTABLE \
+  "%1にはローダー「%2」が必要ですが、このローダーには実行権限がありません。"
 #define JA_LAST_NAME_SEPARATOR " と "
-#define JA_ADVICE_ELEVATION "このゲームは管理者として実行する必要があります。もう一度起動し、Windows に確認されたら許可してください。"
-#define JA_ADVICE_QUARANTINE "セキュリティ ソフトがゲームのファイルをブロックしました。検疫から復元するか除外を追加してから、ストアでゲームのファイルを検証してください。"
-#define JA_ADVICE_APP_CONTROL "Windows のアプリ制御（スマート アプリ コントロールなど）がゲームをブロックしました。スタジオの署名がないか、まだ信頼されていません。"
-#define JA_ADVICE_ADMIN_POLICY "このコンピューターの管理者が設定したポリシーによって、ゲームがブロックされています。管理者に許可を依頼してください。"
-#define JA_ADVICE_ACCESS_DENIED "セキュリティ ソフトがゲームのファイルをブロックしているか、お使いのアカウントに実行権限がない可能性があります。"
+#define JA_ADVICE_ELEVATION                                                                                  \
+  "このゲームは管理者として実行する必要があります。もう一度起動し、Windows " \
+  "に確認されたら許可してください。"
+#define JA_ADVICE_QUARANTINE                                                                                                                      \
+  "セキュリティ "                                                                                                                           \
+  "ソフトがゲームのファイルをブロックしました。検疫から復元するか除外を追加してから、ストアでゲー" \
+  "ムのファイルを検証してください。"
+#define JA_ADVICE_APP_CONTROL                            \
+  "Windows のアプリ制御（スマート アプリ " \
+  "コントロールなど）がゲームをブロックしました。スタジオの署名がないか、まだ信頼されていません。"
+#define JA_ADVICE_ADMIN_POLICY                                                                                                                    \
+  "このコンピューターの管理者が設定したポリシーによって、ゲームがブロックされています。管理者に許" \
+  "可を依頼してください。"
+#define JA_ADVICE_ACCESS_DENIED                                                                                                                   \
+  "セキュリティ "                                                                                                                           \
+  "ソフトがゲームのファイルをブロックしているか、お使いのアカウントに実行権限がない可能性がありま" \
+  "す。"

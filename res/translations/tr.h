@@ -2,7 +2,7 @@
  * describes them. */
 #define TR_START_FAILURE "\042%1\042, \042%2\042 klasöründen başlatılamadı: "
 #define TR_START_FAILURE_UNKNOWN_FOLDER "\042%1\042 bilinmeyen bir klasörden başlatılamadı: "
-#define TR_STARTS_ITSELF                                                             \
+#define TR_STARTS_ITSELF                                                               \
   "komut başlatıcının kendisini (\042%1\042) gösteriyor; başlatıcı yalnızca " \
   "kendini tekrar tekrar başlatırdı."
 #define TR_ERROR_2 "Sistem belirtilen dosyayı bulamıyor."
@@ -16,34 +16,34 @@
 #define TR_THE_FILE_NAMED "\042%1\042 dosyası"
 #define TR_THE_FILE "Dosya"
 #define TR_THE_INTERPRETER "\042%1\042 yorumlayıcısı"
-#define TR_SCRIPT_WINDOWS_LINE_ENDINGS                                               \
+#define TR_SCRIPT_WINDOWS_LINE_ENDINGS                                                 \
   "%1, Windows satır sonlarıyla kaydedilmiş bir betik: sistem, \042%2\042 "         \
   "yorumlayıcısını adının sonunda bir satır başı karakteriyle arıyor. Unix " \
   "satır sonlarıyla kaydedilmelidir."
 #define TR_INTERPRETER_NOT_INSTALLED \
   "%1, \042%2\042 yorumlayıcısı için bir betik ve bu yorumlayıcı yüklü değil."
 #define TR_SCRIPT_FOR_INTERPRETER "%1, \042%2\042 yorumlayıcısı için bir betik."
-#define TR_LOADER_NOT_INSTALLED                                               \
+#define TR_LOADER_NOT_INSTALLED                                                            \
   "%1, %2 için bir program ve \042%3\042 dinamik bağlayıcısına ihtiyaç duyuyor; bu " \
   "bağlayıcı yüklü değil."
 #define TR_IS_A_FOLDER "%1 bir klasör, program değil."
 #define TR_IS_A_NAMED_PIPE "%1 adlandırılmış bir kanal, program değil."
 #define TR_IS_A_DEVICE "%1 bir aygıt, program değil."
 #define TR_IS_A_SOCKET "%1 bir soket, program değil."
-#define TR_ON_NOEXEC                                                               \
+#define TR_ON_NOEXEC                                                                 \
   "%1, \042noexec\042 ile bağlanmış bir dosya sisteminde; orada hiçbir program " \
   "çalıştırılamaz."
 #define TR_NOT_EXECUTABLE "%1 için çalıştırma izni yok (çalıştırılabilir olarak işaretlenmemiş)."
 #define TR_EMPTY_FILE "%1 boş."
-#define TR_WINDOWS_PROGRAM                                                \
+#define TR_WINDOWS_PROGRAM                                                  \
   "%1 bir Windows programı; Linux'ta Wine veya Proton gibi bir uyumluluk " \
   "katmanına ihtiyaç duyar."
-#define TR_BYTE_ORDER_MARK                                                              \
+#define TR_BYTE_ORDER_MARK                                                                \
   "%1, bayt sırası işaretiyle başlayan bir betik (\042BOM'lu UTF-8\042 olarak "       \
   "kaydedilmiş), bu yüzden sistem \042#!\042 satırını göremiyor. İşaret olmadan " \
   "kaydedilmelidir."
 #define TR_OTHER_MACHINE "%1, %2 için bir program; bu bilgisayar %3 için programları çalıştırır."
-#define TR_CANNOT_LOAD                                                     \
+#define TR_CANNOT_LOAD                                                       \
   "%1, %2 için bir program, ancak sistem onu yükleyemiyor; hasarlı veya " \
   "eksik olabilir."
 #define TR_NAME_IS_A_FOLDER_NAMED "\042%1\042 adı bir programa değil, bir klasöre ait."
@@ -51,12 +51,12 @@
 #define TR_BEING_WRITTEN "Dosyaya başka bir program yazıyor: bir güncelleme sürüyor olabilir."
 #define TR_UNKNOWN_MACHINE "bilinmeyen bir makine (ELF makinesi %1)"
 #define TR_STOPPED_AT_START "\042%1\042 başlar başlamaz durdu (%2): "
-#define TR_REASON_WINDOWS_LINE_ENDINGS                                         \
+#define TR_REASON_WINDOWS_LINE_ENDINGS                                           \
   "Windows satır sonlarıyla kaydedilmiş bir betik ve sistem onu bu hâliyle " \
   "çalıştıramıyor. Unix satır sonlarıyla kaydedilmelidir."
 #define TR_REASON_LIBRARY_MISSING "ihtiyaç duyduğu \042%1\042 kitaplığı yüklü değil."
 #define TR_REASON_LIBRARIES_MISSING "ihtiyaç duyduğu kitaplıklardan %1 yüklü değil."
-#define TR_REASON_COMMAND_OR_LIBRARY_MISSING                                    \
+#define TR_REASON_COMMAND_OR_LIBRARY_MISSING                                      \
   "ihtiyaç duyduğu bir komut veya kitaplık eksik. Ayrıntılar standart hata " \
   "çıktısında."
 #define TR_REASON_MAY_NOT_RUN "başlattığı bir programın çalıştırılmasına izin verilmiyor."
@@ -77,16 +77,27 @@
 #define TR_REASON_ENTRY_POINT \
   "DLL dosyalarından biri oyun için fazla eski; oyunun kullandığı bir işlev o dosyada yok."
 
-#define TR_REASON_VERSION_MISSING                                                                     \
+#define TR_REASON_VERSION_MISSING                                                                       \
   "daha yeni bir sistem gerekiyor. Bu sistemdeki \042%1\042 kitaplığında, derlendiği %2 sürümü " \
   "yok."
 
 #define TR_MORE_NAMES " ve %1 tane daha"
 #define TR_LOG_DETAILS "Ayrıntılar: %1"
-#define TR_LOADER_NOT_EXECUTABLE "%1, \042%2\042 dinamik bağlayıcısına ihtiyaç duyuyor; bu bağlayıcının çalıştırma izni yok."
+#define TR_LOADER_NOT_EXECUTABLE \
+  "%1, \042%2\042 dinamik bağlayıcısına ihtiyaç duyuyor; bu bağlayıcının çalıştırma izni yok."
 #define TR_LAST_NAME_SEPARATOR " ve "
-#define TR_ADVICE_ELEVATION "Oyun yönetici olarak çalıştırılmak istiyor: oyunu yeniden başlatın ve Windows sorduğunda izin verin."
-#define TR_ADVICE_QUARANTINE "Güvenlik programınız oyunun dosyasını engelledi: dosyayı karantinadan geri yükleyin veya bir dışlama ekleyin, ardından oyunun dosyalarını mağazanızda doğrulayın."
-#define TR_ADVICE_APP_CONTROL "Windows'un uygulama denetimi (örneğin Akıllı Uygulama Denetimi) oyunu engelledi: stüdyonun imzası yok veya henüz güvenilir değil."
-#define TR_ADVICE_ADMIN_POLICY "Bu bilgisayarın yöneticisinin belirlediği bir ilke oyunu engelliyor; yöneticiden oyuna izin vermesini isteyin."
-#define TR_ADVICE_ACCESS_DENIED "Oyunun dosyasını güvenlik programınız engelliyor olabilir ya da hesabınızın onu çalıştırma izni olmayabilir."
+#define TR_ADVICE_ELEVATION                                                                                 \
+  "Oyun yönetici olarak çalıştırılmak istiyor: oyunu yeniden başlatın ve Windows sorduğunda izin " \
+  "verin."
+#define TR_ADVICE_QUARANTINE                                                                             \
+  "Güvenlik programınız oyunun dosyasını engelledi: dosyayı karantinadan geri yükleyin veya bir " \
+  "dışlama ekleyin, ardından oyunun dosyalarını mağazanızda doğrulayın."
+#define TR_ADVICE_APP_CONTROL                                                                        \
+  "Windows'un uygulama denetimi (örneğin Akıllı Uygulama Denetimi) oyunu engelledi: stüdyonun " \
+  "imzası yok veya henüz güvenilir değil."
+#define TR_ADVICE_ADMIN_POLICY                                                                       \
+  "Bu bilgisayarın yöneticisinin belirlediği bir ilke oyunu engelliyor; yöneticiden oyuna izin " \
+  "vermesini isteyin."
+#define TR_ADVICE_ACCESS_DENIED                                                                             \
+  "Oyunun dosyasını güvenlik programınız engelliyor olabilir ya da hesabınızın onu çalıştırma " \
+  "izni olmayabilir."

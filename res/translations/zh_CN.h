@@ -14,7 +14,7 @@
 #define ZH_CN_THE_FILE_NAMED "文件“%1”"
 #define ZH_CN_THE_FILE "该文件"
 #define ZH_CN_THE_INTERPRETER "解释器“%1”"
-#define ZH_CN_SCRIPT_WINDOWS_LINE_ENDINGS                                                                                      \
+#define ZH_CN_SCRIPT_WINDOWS_LINE_ENDINGS                                                                                     \
   "%1是以 Windows 换行符保存的脚本：系统查找的解释器“%2”名称末尾带有回车符。必须以 Unix " \
   "换行符保存。"
 #define ZH_CN_INTERPRETER_NOT_INSTALLED "%1是解释器“%2”的脚本，但该解释器未安装。"
@@ -28,7 +28,7 @@
 #define ZH_CN_NOT_EXECUTABLE "%1没有执行权限（未标记为可执行）。"
 #define ZH_CN_EMPTY_FILE "%1是空的。"
 #define ZH_CN_WINDOWS_PROGRAM "%1是 Windows 程序；在 Linux 上需要 Wine 或 Proton 等兼容层。"
-#define ZH_CN_BYTE_ORDER_MARK                                                                                                                 \
+#define ZH_CN_BYTE_ORDER_MARK                                                                                                                \
   "%1是以字节顺序标记开头的脚本（保存为“带 BOM 的 UTF-8”），因此系统看不到它的“#!”行。必须不带 " \
   "BOM 保存。"
 #define ZH_CN_OTHER_MACHINE "%1是 %2 的程序；这台计算机运行的是 %3 的程序。"
@@ -63,8 +63,11 @@
 #define ZH_CN_LOG_DETAILS "详细信息：%1"
 #define ZH_CN_LOADER_NOT_EXECUTABLE "%1需要加载器“%2”，但该加载器没有执行权限。"
 #define ZH_CN_LAST_NAME_SEPARATOR " 和 "
-#define ZH_CN_ADVICE_ELEVATION "该游戏需要以管理员身份运行。请重新启动游戏，并在 Windows 询问时允许。"
-#define ZH_CN_ADVICE_QUARANTINE "安全软件阻止了游戏的文件。请从隔离区还原该文件或添加排除项，然后在商店中验证游戏文件。"
-#define ZH_CN_ADVICE_APP_CONTROL "Windows 的应用控制（例如智能应用控制）阻止了该游戏。工作室的签名缺失或尚未受信任。"
+#define ZH_CN_ADVICE_ELEVATION \
+  "该游戏需要以管理员身份运行。请重新启动游戏，并在 Windows 询问时允许。"
+#define ZH_CN_ADVICE_QUARANTINE \
+  "安全软件阻止了游戏的文件。请从隔离区还原该文件或添加排除项，然后在商店中验证游戏文件。"
+#define ZH_CN_ADVICE_APP_CONTROL \
+  "Windows 的应用控制（例如智能应用控制）阻止了该游戏。工作室的签名缺失或尚未受信任。"
 #define ZH_CN_ADVICE_ADMIN_POLICY "此计算机的管理员设置的策略阻止了该游戏。请联系管理员允许它运行。"
 #define ZH_CN_ADVICE_ACCESS_DENIED "安全软件可能阻止了游戏的文件，或者你的帐户没有运行它的权限。"

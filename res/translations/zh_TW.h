@@ -14,7 +14,7 @@
 #define ZH_TW_THE_FILE_NAMED "檔案「%1」"
 #define ZH_TW_THE_FILE "該檔案"
 #define ZH_TW_THE_INTERPRETER "直譯器「%1」"
-#define ZH_TW_SCRIPT_WINDOWS_LINE_ENDINGS                                                                                               \
+#define ZH_TW_SCRIPT_WINDOWS_LINE_ENDINGS                                                                                              \
   "%1是以 Windows 換行字元儲存的指令碼：系統尋找的直譯器「%2」名稱結尾帶有歸位字元。必須以 Unix " \
   "換行字元儲存。"
 #define ZH_TW_INTERPRETER_NOT_INSTALLED "%1是直譯器「%2」的指令碼，但該直譯器未安裝。"
@@ -28,7 +28,7 @@
 #define ZH_TW_NOT_EXECUTABLE "%1沒有執行權限（未標示為可執行）。"
 #define ZH_TW_EMPTY_FILE "%1是空的。"
 #define ZH_TW_WINDOWS_PROGRAM "%1是 Windows 程式；在 Linux 上需要 Wine 或 Proton 等相容層。"
-#define ZH_TW_BYTE_ORDER_MARK                                                   \
+#define ZH_TW_BYTE_ORDER_MARK                                                  \
   "%1是以位元組順序標記開頭的指令碼（儲存為「含 BOM 的 " \
   "UTF-8」），因此系統看不到它的「#!」行。必須不含 BOM 儲存。"
 #define ZH_TW_OTHER_MACHINE "%1是 %2 的程式；這台電腦執行的是 %3 的程式。"
@@ -65,8 +65,12 @@
 #define ZH_TW_LOG_DETAILS "詳細資訊：%1"
 #define ZH_TW_LOADER_NOT_EXECUTABLE "%1需要載入器「%2」，但該載入器沒有執行權限。"
 #define ZH_TW_LAST_NAME_SEPARATOR " 和 "
-#define ZH_TW_ADVICE_ELEVATION "此遊戲需要以系統管理員身分執行。請重新啟動遊戲，並在 Windows 詢問時允許。"
-#define ZH_TW_ADVICE_QUARANTINE "安全性軟體封鎖了遊戲的檔案。請從隔離區還原該檔案或新增排除項目，然後在商店中驗證遊戲檔案。"
-#define ZH_TW_ADVICE_APP_CONTROL "Windows 的應用程式控制（例如智慧型應用程式控制）封鎖了該遊戲。工作室的簽章遺失或尚未受信任。"
-#define ZH_TW_ADVICE_ADMIN_POLICY "此電腦的系統管理員設定的原則封鎖了該遊戲。請聯絡系統管理員允許它執行。"
+#define ZH_TW_ADVICE_ELEVATION \
+  "此遊戲需要以系統管理員身分執行。請重新啟動遊戲，並在 Windows 詢問時允許。"
+#define ZH_TW_ADVICE_QUARANTINE \
+  "安全性軟體封鎖了遊戲的檔案。請從隔離區還原該檔案或新增排除項目，然後在商店中驗證遊戲檔案。"
+#define ZH_TW_ADVICE_APP_CONTROL \
+  "Windows 的應用程式控制（例如智慧型應用程式控制）封鎖了該遊戲。工作室的簽章遺失或尚未受信任。"
+#define ZH_TW_ADVICE_ADMIN_POLICY \
+  "此電腦的系統管理員設定的原則封鎖了該遊戲。請聯絡系統管理員允許它執行。"
 #define ZH_TW_ADVICE_ACCESS_DENIED "安全性軟體可能封鎖了遊戲的檔案，或者您的帳戶沒有執行它的權限。"
