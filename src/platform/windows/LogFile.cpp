@@ -4,26 +4,26 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "platform/windows/OwnedHandle.h"
 
 namespace {
 
-// The log at `path`, opened to append and created where missing; never
-// through a symbolic link or junction. INVALID_HANDLE_VALUE otherwise.
-HANDLE OpenToAppend(const std::string& path) {
+// Opens the log at `path` into `file`, to append, and creates it where
+// missing; never through a symbolic link or junction. Whether it did.
+bool OpenToAppend(const std::string& path, OwnedHandle* file) {
   // Others may read, append and move it aside meanwhile: another launcher
   // that fails at once, or a player's editor.
-  HANDLE file =
+  *file->Receive() =
       CreateFileA(path.c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES,
                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return file;
   BY_HANDLE_FILE_INFORMATION info;
-  if (!GetFileInformationByHandle(file, &info) ||
+  if (!file->Held() || !GetFileInformationByHandle(file->Get(), &info) ||
       (info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
-    CloseHandle(file);
-    return INVALID_HANDLE_VALUE;
+    file->Close();
+    return false;
   }
-  return file;
+  return true;
 }
 
 // Appends `entry` to `file`, which held `size` bytes, in one write to a
@@ -40,13 +40,12 @@ bool AppendWhole(HANDLE file, const std::string& entry, uint64_t size) {
       static_cast<uint64_t>(now.QuadPart) != size + written)
     return false;
   // Only a handle that may write anywhere can set the file's end.
-  HANDLE whole =
-      ReOpenFile(file, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0);
-  if (whole == INVALID_HANDLE_VALUE) return false;
+  OwnedHandle whole(
+      ReOpenFile(file, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0));
+  if (!whole.Held()) return false;
   LARGE_INTEGER end;
   end.QuadPart = static_cast<LONGLONG>(size);
-  if (SetFilePointerEx(whole, end, nullptr, FILE_BEGIN)) SetEndOfFile(whole);
-  CloseHandle(whole);
+  if (SetFilePointerEx(whole.Get(), end, nullptr, FILE_BEGIN)) SetEndOfFile(whole.Get());
   return false;
 }
 
@@ -58,20 +57,17 @@ bool AppendWhole(HANDLE file, const std::string& entry, uint64_t size) {
 // in past the bound: the next entry tries the move again.
 std::string AppendInTurn(const std::string& path, const std::string& entry, uint64_t limit,
                          bool in_turn) {
-  HANDLE file = OpenToAppend(path);
-  if (file == INVALID_HANDLE_VALUE) return "";
+  OwnedHandle file;
+  if (!OpenToAppend(path, &file)) return "";
   LARGE_INTEGER size;
-  if (!GetFileSizeEx(file, &size)) size.QuadPart = 0;
+  if (!GetFileSizeEx(file.Get(), &size)) size.QuadPart = 0;
   if (in_turn && size.QuadPart > 0 && static_cast<uint64_t>(size.QuadPart) + entry.size() > limit) {
-    CloseHandle(file);
+    file.Close();
     MoveFileExA(path.c_str(), (path + ".1").c_str(), MOVEFILE_REPLACE_EXISTING);
-    file = OpenToAppend(path);
-    if (file == INVALID_HANDLE_VALUE) return "";
-    if (!GetFileSizeEx(file, &size)) size.QuadPart = 0;
+    if (!OpenToAppend(path, &file)) return "";
+    if (!GetFileSizeEx(file.Get(), &size)) size.QuadPart = 0;
   }
-  bool whole = AppendWhole(file, entry, static_cast<uint64_t>(size.QuadPart));
-  CloseHandle(file);
-  return whole ? path : "";
+  return AppendWhole(file.Get(), entry, static_cast<uint64_t>(size.QuadPart)) ? path : "";
 }
 
 }  // namespace
@@ -92,12 +88,11 @@ std::string AppendToLog(const std::string& name, const std::string& entry, uint6
   // Past the wait (another launcher stopped in its turn) the entry goes in
   // without a turn, so that the box still comes; where no mutex can be made
   // there are no turns to wait for.
-  HANDLE turn = CreateMutexA(nullptr, FALSE, ("Local\\GameLauncherLog." + name).c_str());
+  OwnedHandle turn(CreateMutexA(nullptr, FALSE, ("Local\\GameLauncherLog." + name).c_str()));
   bool taking_turns =
-      turn != nullptr && WaitForSingleObject(turn, kLogTurnMilliseconds) != WAIT_TIMEOUT;
-  std::string written = AppendInTurn(path, entry, limit, taking_turns || turn == nullptr);
-  if (taking_turns) ReleaseMutex(turn);
-  if (turn != nullptr) CloseHandle(turn);
+      turn.Held() && WaitForSingleObject(turn.Get(), kLogTurnMilliseconds) != WAIT_TIMEOUT;
+  std::string written = AppendInTurn(path, entry, limit, taking_turns || !turn.Held());
+  if (taking_turns) ReleaseMutex(turn.Get());
   return written;
 }
 

@@ -13,18 +13,21 @@ class OwnedHandle {
   OwnedHandle& operator=(const OwnedHandle&) = delete;
 
   HANDLE Get() const { return handle_; }
+  // Whether it holds a handle: neither null nor INVALID_HANDLE_VALUE, which
+  // calls return for none.
+  bool Held() const { return handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE; }
   // Where a call writes a new handle, which this then owns; any held before
   // is closed first.
   HANDLE* Receive() {
     Close();
     return &handle_;
   }
-
- private:
+  // Closes it now, before its holder goes.
   void Close() {
-    if (handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    if (Held()) CloseHandle(handle_);
     handle_ = nullptr;
   }
 
+ private:
   HANDLE handle_ = nullptr;
 };
