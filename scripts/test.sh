@@ -40,16 +40,58 @@ step() {
   times+="$(printf '%5d s  %s' $((SECONDS - start)) "$*")"$'\n'
 }
 
-# The Linux launcher and all host tests (later, all of them again under
+# Steps that wait far more than they compute (boxes, Wine, packages) run in
+# lanes beside the steps that compile, each lane's steps one after another;
+# a lane's output is shown once it has ended, after the steps beside it.
+mkdir -p build/test-logs
+lanes=()
+lane() {
+  local name=$1
+  shift
+  (
+    passed=0 failed=0 times=""
+    "$@"
+    printf '%d %d\n%s' "$passed" "$failed" "$times" > "build/test-logs/$name.result"
+  ) > "build/test-logs/$name.log" 2>&1 &
+  lanes+=("$name:$!")
+}
+join_lanes() {
+  local entry name
+  for entry in "${lanes[@]}"; do
+    name=${entry%%:*}
+    wait "${entry#*:}" || true
+    echo "=== the $name lane, run beside the steps above:"
+    cat "build/test-logs/$name.log"
+    if [ -f "build/test-logs/$name.result" ]; then
+      read -r lane_passed lane_failed < "build/test-logs/$name.result"
+      passed=$((passed + lane_passed))
+      failed=$((failed + lane_failed))
+      times+="$(tail -n +2 "build/test-logs/$name.result")"$'\n'
+    else
+      echo "=== FAILED: the $name lane left no result"
+      failed=$((failed + 1))
+    fi
+  done
+  lanes=()
+}
+rm -f build/test-logs/*.result
+
+# The Linux launcher and every host test (later, all of them again under
 # AddressSanitizer, UndefinedBehaviorSanitizer and libstdc++'s assertions).
-step cmake --workflow --preset host
-# The C++ tests and the end-to-end runs again as a Japanese player's machine
-# runs them, with German, Russian and Chinese settings beside (a test gives
-# the launcher the language it means), and the Linux layer's tests started by
-# a relative path, from the build folder.
-step env LANGUAGE=ja LANG=de_DE.UTF-8 LC_MESSAGES=ru_RU.UTF-8 HOST_LC_ALL=zh_CN.UTF-8 \
-  ctest --preset host -E '^(valgrind|bad_inputs)$'
-step bash -c 'cd build/host && ./tests/platform_tests --gtest_brief=1'
+# The tests run beside the Windows builds: the C++ tests and the end-to-end
+# runs, then the same again as a Japanese player's machine runs them, with
+# German, Russian and Chinese settings beside (a test gives the launcher the
+# language it means), and the Linux layer's tests started by a relative
+# path, from the build folder.
+step bash -c 'cmake --preset host && cmake --build --preset host'
+host_tests() {
+  step ctest --preset host
+  step env LANGUAGE=ja LANG=de_DE.UTF-8 LC_MESSAGES=ru_RU.UTF-8 HOST_LC_ALL=zh_CN.UTF-8 \
+    ctest --preset host -E '^(valgrind|bad_inputs)$'
+  step bash -c 'cd build/host && ./tests/platform_tests --gtest_brief=1'
+}
+lane host host_tests
+
 # The Windows program, 64-bit and 32-bit, each run under Wine. The 32-bit one
 # needs Wine's 32-bit part, and a kernel that runs 32-bit programs; where it
 # does not, it is built and its tests are skipped.
@@ -65,39 +107,22 @@ step bash -c 'cmake --preset windows-x86 && cmake --build --preset windows-x86'
   skipped=$((skipped + 1))
 }
 
-# The Wine tests wait for boxes far more than they compute, so they run
-# beside the steps that compile: the sanitized build, the fuzzers and
-# install.sh's tests. Their output is shown once they have ended.
-mkdir -p build/test-logs
-wine_lane() {
-  passed=0 failed=0 times=""
+# Under Wine, then the build checks: both builds hold the same texts; builds
+# are reproducible; the packages; a studio's own game.
+wine_tests() {
   step ctest --preset windows-x64
   [ "$wine32" = yes ] && step ctest --preset windows-x86
-  printf '%d %d\n%s' "$passed" "$failed" "$times" > build/test-logs/wine.result
+  return 0
 }
-wine_lane > build/test-logs/wine.log 2>&1 &
-wine_pid=$!
+lane wine wine_tests
+lane builds step env PYTHONPATH=tests python3 tests/build/test_builds.py --host build/host \
+  --windows build/windows-x64
 
 step cmake --workflow --preset asan
 # The fuzz targets, for a bounded time.
 step bash scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
 step python3 tests/build/test_install_sh.py
-
-wait "$wine_pid" || true
-echo "=== the Wine tests, run beside the steps above:"
-cat build/test-logs/wine.log
-if [ -f build/test-logs/wine.result ]; then
-  read -r wine_passed wine_failed < build/test-logs/wine.result
-  passed=$((passed + wine_passed))
-  failed=$((failed + wine_failed))
-  times+="$(tail -n +2 build/test-logs/wine.result)"$'\n'
-else
-  echo "=== FAILED: the Wine tests left no result"
-  failed=$((failed + 1))
-fi
-
-# Both builds hold the same texts; builds are reproducible; one version.
-step env PYTHONPATH=tests python3 tests/build/test_builds.py --host build/host --windows build/windows-x64
+join_lanes
 
 after=$(checkout_state)
 if [ "$before" = "$after" ]; then
