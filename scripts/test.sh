@@ -94,29 +94,32 @@ lane host host_tests
 
 # The Windows program, 64-bit and 32-bit, each run under Wine. The 32-bit one
 # needs Wine's 32-bit part, and a kernel that runs 32-bit programs; where it
-# does not, it is built and its tests are skipped.
-step bash -c 'cmake --preset windows-x64 && cmake --build --preset windows-x64'
+# does not, it is built and its tests are skipped. Wine's 32-bit part is
+# installed first, before anything runs under Wine.
 wine32=no
 if python3 scripts/runs-32-bit.py; then
   ensure_wine32
   wine32=yes
 fi
+step bash -c 'cmake --preset windows-x64 && cmake --build --preset windows-x64'
+# The build checks, once the Linux and 64-bit Windows programs are there:
+# both builds hold the same texts; builds are reproducible; the packages; a
+# studio's own game.
+lane builds step env PYTHONPATH=tests python3 tests/build/test_builds.py --host build/host \
+  --windows build/windows-x64
 step bash -c 'cmake --preset windows-x86 && cmake --build --preset windows-x86'
 [ "$wine32" = yes ] || {
   echo "=== SKIPPED: the 32-bit Windows program under Wine: this kernel does not run 32-bit programs (a tiny one did not start)"
   skipped=$((skipped + 1))
 }
 
-# Under Wine, then the build checks: both builds hold the same texts; builds
-# are reproducible; the packages; a studio's own game.
+# Both Windows programs under Wine.
 wine_tests() {
   step ctest --preset windows-x64
   [ "$wine32" = yes ] && step ctest --preset windows-x86
   return 0
 }
 lane wine wine_tests
-lane builds step env PYTHONPATH=tests python3 tests/build/test_builds.py --host build/host \
-  --windows build/windows-x64
 
 step cmake --workflow --preset asan
 # The fuzz targets, for a bounded time.

@@ -184,15 +184,57 @@ def digest(path):
         return hashlib.sha256(f.read()).hexdigest()
 
 
-class ReproducibleBuildTest(unittest.TestCase):
+class WindowsBuildTest(unittest.TestCase):
+    """The 32-bit Windows launcher, built in two folders of other names: the
+    same bytes; then, in the second, a change reaches every launcher."""
 
-    def test_two_builds_in_folders_of_other_names_give_the_same_bytes(self):
+    @classmethod
+    def setUpClass(cls):
         # The Linux and 64-bit Windows launchers, as the release builds make
         # them, are compared in the packages of PackageTest, built in two
         # such folders; here the 32-bit one, which no package holds.
-        first = copy_sources(os.path.join(WORK, 'Mes Projets \u00e9t\u00e9', 'quorvane'))
-        second = copy_sources(os.path.join(WORK, 'other place \u30b2\u30fc\u30e0', 'q 2'))
-        self.assertEqual(digest(build(first, 'windows-x86')), digest(build(second, 'windows-x86')))
+        first = copy_sources(os.path.join(WORK, 'Mes Projets \u00e9t\u00e9', 'quorvane'), True)
+        cls.second = copy_sources(os.path.join(WORK, 'other place \u30b2\u30fc\u30e0', 'q 2'), True)
+        cls.digests = [digest(build(source, 'windows-x86')) for source in (first, cls.second)]
+
+    def test_two_builds_in_folders_of_other_names_give_the_same_bytes(self):
+        self.assertEqual(self.digests[0], self.digests[1])
+
+    def test_a_changed_version_or_manifest_reaches_every_launcher(self):
+        # The second tree, with the test launchers too: the launcher's own
+        # sources are compiled already.
+        source = self.second
+        subprocess.run(['cmake', '--preset', 'windows-x86', '-DBUILD_TESTING=ON'], cwd=source,
+                       check=True, stdout=subprocess.DEVNULL)
+        rebuild(source, 'windows-x86')
+        build = os.path.join(source, 'build', 'windows-x86')
+        launchers = [os.path.join(build, 'QuorvaneLauncher.exe')] + [
+            os.path.join(build, 'tests', name) for name in os.listdir(os.path.join(build, 'tests'))
+            if re.fullmatch(r'Launcher\w+\.exe', name)]
+        self.assertGreater(len(launchers), 10)
+        # Each change on its own: a new version rebuilds the manifest too.
+        edit(os.path.join(source, 'res', 'launcher.manifest.in'), r'<assembly ',
+             '<!-- changed -->\n<assembly ')
+        rebuild(source, 'windows-x86')
+        for exe in launchers:
+            with self.subTest(os.path.basename(exe)):
+                manifest = wrestool(exe, '--type=24', '--name=1').decode()
+                self.assertIn('<!-- changed -->', manifest)
+        # The launcher's own version is the file's; the game file's, the
+        # product's.
+        edit(os.path.join(source, 'CMakeLists.txt'), r'(project\(\w+ VERSION )[\d.]+',
+             r'\g<1>2.3.4.5')
+        edit(os.path.join(source, 'examples', 'quorvane', 'game.json'),
+             r'"version": "[^"]*"', '"version": "7.8.9-rc.1"')
+        rebuild(source, 'windows-x86')
+        for exe in launchers:
+            with self.subTest(os.path.basename(exe)):
+                self.assertEqual(version_block(exe), ([2, 3, 4, 5], [7, 8, 9, 2]))
+                strings = wrestool(exe, '--type=16').decode('utf-16-le', 'replace')
+                self.assertRegex(strings, r'FileVersion\x00+2\.3\.4\.5\x00')
+                self.assertRegex(strings, r'ProductVersion\x00+7\.8\.9\.2-rc\.1\x00')
+                manifest = wrestool(exe, '--type=24', '--name=1').decode()
+                self.assertIn('name="com.quorvane.Quorvane" version="2.3.4.5"', manifest)
 
 
 def edit(path, old, new):
@@ -213,40 +255,6 @@ def rebuild(source, preset):
 
 class IncrementalBuildTest(unittest.TestCase):
     """A build after a change rebuilds exactly what the change reaches."""
-
-    def test_a_changed_version_or_manifest_reaches_every_launcher(self):
-        source = copy_sources(os.path.join(WORK, 'incremental-windows'), with_tests=True)
-        subprocess.run(['cmake', '--preset', 'windows-x64'], cwd=source, check=True,
-                       stdout=subprocess.DEVNULL)
-        rebuild(source, 'windows-x64')
-        build = os.path.join(source, 'build', 'windows-x64')
-        launchers = [os.path.join(build, 'QuorvaneLauncher.exe')] + [
-            os.path.join(build, 'tests', name) for name in os.listdir(os.path.join(build, 'tests'))
-            if re.fullmatch(r'Launcher\w+\.exe', name)]
-        self.assertGreater(len(launchers), 10)
-        # Each change on its own: a new version rebuilds the manifest too.
-        edit(os.path.join(source, 'res', 'launcher.manifest.in'), r'<assembly ',
-             '<!-- changed -->\n<assembly ')
-        rebuild(source, 'windows-x64')
-        for exe in launchers:
-            with self.subTest(os.path.basename(exe)):
-                manifest = wrestool(exe, '--type=24', '--name=1').decode()
-                self.assertIn('<!-- changed -->', manifest)
-        # The launcher's own version is the file's; the game file's, the
-        # product's.
-        edit(os.path.join(source, 'CMakeLists.txt'), r'(project\(\w+ VERSION )[\d.]+',
-             r'\g<1>2.3.4.5')
-        edit(os.path.join(source, 'examples', 'quorvane', 'game.json'),
-             r'"version": "[^"]*"', '"version": "7.8.9-rc.1"')
-        rebuild(source, 'windows-x64')
-        for exe in launchers:
-            with self.subTest(os.path.basename(exe)):
-                self.assertEqual(version_block(exe), ([2, 3, 4, 5], [7, 8, 9, 2]))
-                strings = wrestool(exe, '--type=16').decode('utf-16-le', 'replace')
-                self.assertRegex(strings, r'FileVersion\x00+2\.3\.4\.5\x00')
-                self.assertRegex(strings, r'ProductVersion\x00+7\.8\.9\.2-rc\.1\x00')
-                manifest = wrestool(exe, '--type=24', '--name=1').decode()
-                self.assertIn('name="com.quorvane.Quorvane" version="2.3.4.5"', manifest)
 
     def test_a_changed_text_rebuilds_only_what_compiles_the_texts(self):
         source = copy_sources(os.path.join(WORK, 'incremental-release'))
@@ -422,6 +430,10 @@ class PackageTest(unittest.TestCase):
         second = copy_sources(os.path.join(work, '\u5225\u306e\u5834\u6240', 'q 2'))
         cls.second = package(second, cls.epoch, *definitions, '--game',
                              os.path.join(second, 'examples', 'quorvane', 'game.json'))
+        # Once its packages are made, the second copy's build trees serve the
+        # tests that package other game folders or install elsewhere: built
+        # once, they are configured again and compile nothing.
+        cls.second_source = second
         cls.version = project_version(HOST)
         cls.deb = cls.first['quorvane_%s_amd64.deb' % cls.version]
         cls.zip = cls.first['quorvane-%s-windows-x64.zip' % cls.version]
@@ -750,48 +762,34 @@ class PackageTest(unittest.TestCase):
         ]
         for preset, definition, message in cases:
             with self.subTest(preset):
-                build = os.path.join(WORK, 'refused-' + preset)
-                shutil.rmtree(build, ignore_errors=True)
-                subprocess.run(['cmake', '--preset', preset, '-B', build, definition],
-                               cwd=self.source, check=True, stdout=subprocess.DEVNULL)
-                subprocess.run(['cmake', '--build', build], check=True, stdout=subprocess.DEVNULL)
-                result = subprocess.run(['cpack', '-B', os.path.join(build, 'out')], cwd=build,
-                                        capture_output=True, text=True)
+                build = self.built_tree(preset, definition)
+                out = os.path.join(build, 'refused')
+                shutil.rmtree(out, ignore_errors=True)
+                result = subprocess.run(['cpack', '-B', out], cwd=build, capture_output=True,
+                                        text=True)
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn(message, re.sub(r'\s+', ' ', result.stdout + result.stderr))
-                self.assertFalse([n for n in os.listdir(os.path.join(build, 'out'))
+                self.assertFalse([n for n in os.listdir(out)
                                   if n.endswith(('.zip', '.exe', '.tar.gz'))], 'a package was made')
 
     def test_a_deb_for_another_prefix_than_usr_is_refused(self):
         """The .deb installs under /usr; its menu entry would point into
         /opt."""
-        build = os.path.join(WORK, 'refused-opt')
-        shutil.rmtree(build, ignore_errors=True)
-        subprocess.run(['cmake', '--preset', 'package-deb', '-B', build,
-                        '-DCMAKE_INSTALL_PREFIX=/opt/quorvane',
-                        '-DQUORVANE_LINUX_GAME_DIR=' + self.linux_game], cwd=self.source,
-                       check=True, stdout=subprocess.DEVNULL)
-        subprocess.run(['cmake', '--build', build], check=True, stdout=subprocess.DEVNULL)
-        result = subprocess.run(['cpack', '-B', os.path.join(build, 'out')], cwd=build,
-                                capture_output=True, text=True)
+        build = self.built_tree('package-deb', '-DCMAKE_INSTALL_PREFIX=/opt/quorvane')
+        out = os.path.join(build, 'refused')
+        shutil.rmtree(out, ignore_errors=True)
+        result = subprocess.run(['cpack', '-B', out], cwd=build, capture_output=True, text=True)
         self.assertNotEqual(result.returncode, 0)
         self.assertIn('Refusing the .deb: it installs under "/usr", as Debian\'s packages do, but '
                       'the build is configured for "/opt/quorvane"',
                       re.sub(r'\s+', ' ', result.stdout + result.stderr))
-        self.assertFalse([n for n in os.listdir(os.path.join(build, 'out')) if n.endswith('.deb')],
-                         'a package was made')
+        self.assertFalse([n for n in os.listdir(out) if n.endswith('.deb')], 'a package was made')
 
     def test_an_install_under_a_prefix_with_a_blank_starts_from_its_desktop_entry(self):
-        build = os.path.join(WORK, 'prefix-build')
         # A blank, a "$" and a "%", which desktop entries write "%%".
         prefix = os.path.join(WORK, 'Games and $things 100%', 'quor vane')
-        shutil.rmtree(build, ignore_errors=True)
         shutil.rmtree(os.path.dirname(prefix), ignore_errors=True)
-        subprocess.run(['cmake', '--preset', 'package-deb', '-B', build,
-                        '-DCMAKE_INSTALL_PREFIX=' + prefix,
-                        '-DQUORVANE_LINUX_GAME_DIR=' + self.linux_game], cwd=self.source,
-                       check=True, stdout=subprocess.DEVNULL)
-        subprocess.run(['cmake', '--build', build], check=True, stdout=subprocess.DEVNULL)
+        build = self.built_tree('package-deb', '-DCMAKE_INSTALL_PREFIX=' + prefix)
         subprocess.run(['cmake', '--install', build], check=True, stdout=subprocess.DEVNULL)
         desktop = os.path.join(prefix, 'share/applications/com.quorvane.Quorvane.desktop')
         result = subprocess.run(['desktop-file-validate', desktop], capture_output=True, text=True)
@@ -799,6 +797,63 @@ class PackageTest(unittest.TestCase):
         fields = launch(desktop, os.path.join(WORK, 'prefix-record'))
         self.assertEqual(fields[fields.index(b'cwd') + 1].decode(),
                          os.path.join(prefix, 'lib/games/quorvane'))
+
+    def test_the_windows_packages_hold_what_links_name(self):
+        """A program, a file and a folder given as links: the ZIP, unpacked
+        as Windows unpacks it (no links, no modes), starts the game under
+        Wine; the linked folder's files are there."""
+        folder = os.path.join(WORK, 'linked windows game')
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(os.path.join(folder, 'bin'))
+        os.makedirs(os.path.join(folder, 'shared', 'levels'))
+        shutil.copy(os.path.join(WINDOWS, 'tests', 'StandInGame.exe'),
+                    os.path.join(folder, 'bin', 'Quorvane.exe'))
+        with open(os.path.join(folder, 'shared', 'levels', 'one.dat'), 'w') as f:
+            f.write('the first level\n')
+        with open(os.path.join(folder, 'shared', 'config.ini'), 'w') as f:
+            f.write('[game]\n')
+        os.symlink('bin/Quorvane.exe', os.path.join(folder, 'Quorvane.exe'))
+        os.symlink('shared/config.ini', os.path.join(folder, 'config.ini'))
+        os.symlink('shared/levels', os.path.join(folder, 'levels'))
+        build = self.built_tree('package-windows', '-DQUORVANE_WINDOWS_GAME_DIR=' + folder)
+        out = os.path.join(build, 'linked')
+        shutil.rmtree(out, ignore_errors=True)
+        subprocess.run(['cpack', '-G', 'ZIP', '-B', out], cwd=build, check=True,
+                       stdout=subprocess.DEVNULL)
+        [zip_name] = [n for n in os.listdir(out) if n.endswith('.zip')]
+        unpacked = os.path.join(WORK, 'unpacked windows game')
+        shutil.rmtree(unpacked, ignore_errors=True)
+        with zipfile.ZipFile(os.path.join(out, zip_name)) as z:
+            for info in z.infolist():
+                self.assertNotEqual((info.external_attr >> 16) & 0o170000, 0o120000,
+                                    info.filename + ' is a link')
+            z.extractall(unpacked)
+        self.assertEqual(read(os.path.join(unpacked, 'Quorvane.exe')),
+                         read(os.path.join(folder, 'bin', 'Quorvane.exe')))
+        self.assertEqual(read(os.path.join(unpacked, 'config.ini')), b'[game]\n')
+        self.assertEqual(read(os.path.join(unpacked, 'levels', 'one.dat')),
+                         b'the first level\n')
+        session = WineSession(WINDOWS)
+        self.addCleanup(session.close)
+        record = os.path.join(session.root, 'record')
+        result = session.run(os.path.join(unpacked, 'QuorvaneLauncher.exe'), unpacked,
+                             env={'STAND_IN_RECORD': record})
+        self.assertEqual(result.code, 0)
+        deadline = time.monotonic() + 60
+        while not os.path.exists(record) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        fields = read(record).split(b'\0')
+        self.assertEqual(fields[fields.index(b'cmdline') + 1], b'.\\Quorvane')
+
+    def built_tree(self, preset, *definitions):
+        """The second copy's build tree of `preset`, configured again with
+        `definitions` beside what its packages were made with, and built:
+        which compiles nothing."""
+        subprocess.run(['cmake', '--preset', preset, *definitions], cwd=self.second_source,
+                       check=True, stdout=subprocess.DEVNULL)
+        build = os.path.join(self.second_source, 'build', preset)
+        subprocess.run(['cmake', '--build', build], check=True, stdout=subprocess.DEVNULL)
+        return build
 
     def unpacked(self):
         root = tempfile.mkdtemp(prefix='quorvane-deb-')
@@ -810,9 +865,8 @@ class PackageTest(unittest.TestCase):
 class GameFolderTest(unittest.TestCase):
     """What a real game folder holds, as the packaging takes it: what no
     package can hold and names that clash with the package's own are
-    refused before anything is made, naming them; the Windows packages hold
-    the files and folders that links name, as Windows has no links to
-    unpack."""
+    refused before anything is made, naming them. (The Windows packages
+    hold the files and folders that links name: PackageTest.)"""
 
     @classmethod
     def setUpClass(cls):
@@ -864,55 +918,6 @@ class GameFolderTest(unittest.TestCase):
                 self.assertIn(message, output)
                 self.assertIn(name.split('/')[0], output)
                 self.assertFalse(os.path.exists(os.path.join(build, 'CPackConfig.cmake')))
-
-    def test_the_windows_packages_hold_what_links_name(self):
-        """A program, a file and a folder given as links: the ZIP, unpacked
-        as Windows unpacks it (no links, no modes), starts the game under
-        Wine; the linked folder's files are there."""
-        folder = os.path.join(self.work, 'linked windows game')
-        shutil.rmtree(folder, ignore_errors=True)
-        os.makedirs(os.path.join(folder, 'bin'))
-        os.makedirs(os.path.join(folder, 'shared', 'levels'))
-        shutil.copy(os.path.join(WINDOWS, 'tests', 'StandInGame.exe'),
-                    os.path.join(folder, 'bin', 'Quorvane.exe'))
-        with open(os.path.join(folder, 'shared', 'levels', 'one.dat'), 'w') as f:
-            f.write('the first level\n')
-        with open(os.path.join(folder, 'shared', 'config.ini'), 'w') as f:
-            f.write('[game]\n')
-        os.symlink('bin/Quorvane.exe', os.path.join(folder, 'Quorvane.exe'))
-        os.symlink('shared/config.ini', os.path.join(folder, 'config.ini'))
-        os.symlink('shared/levels', os.path.join(folder, 'levels'))
-        result, build = self.configure('package-windows', folder)
-        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
-        subprocess.run(['cmake', '--build', build], check=True, stdout=subprocess.DEVNULL)
-        out = os.path.join(build, 'out')
-        subprocess.run(['cpack', '-G', 'ZIP', '-B', out], cwd=build, check=True,
-                       stdout=subprocess.DEVNULL)
-        [zip_name] = [n for n in os.listdir(out) if n.endswith('.zip')]
-        unpacked = os.path.join(self.work, 'unpacked windows game')
-        shutil.rmtree(unpacked, ignore_errors=True)
-        with zipfile.ZipFile(os.path.join(out, zip_name)) as z:
-            for info in z.infolist():
-                self.assertNotEqual((info.external_attr >> 16) & 0o170000, 0o120000,
-                                    info.filename + ' is a link')
-            z.extractall(unpacked)
-        self.assertEqual(read(os.path.join(unpacked, 'Quorvane.exe')),
-                         read(os.path.join(folder, 'bin', 'Quorvane.exe')))
-        self.assertEqual(read(os.path.join(unpacked, 'config.ini')), b'[game]\n')
-        self.assertEqual(read(os.path.join(unpacked, 'levels', 'one.dat')),
-                         b'the first level\n')
-        session = WineSession(WINDOWS)
-        self.addCleanup(session.close)
-        record = os.path.join(session.root, 'record')
-        result = session.run(os.path.join(unpacked, 'QuorvaneLauncher.exe'), unpacked,
-                             env={'STAND_IN_RECORD': record})
-        self.assertEqual(result.code, 0)
-        deadline = time.monotonic() + 60
-        while not os.path.exists(record) and time.monotonic() < deadline:
-            time.sleep(0.05)
-        fields = read(record).split(b'\0')
-        self.assertEqual(fields[fields.index(b'cmdline') + 1], b'.\\Quorvane')
-
 
 ETOILE = '\u00c9toile Tactics \u661f'
 ETOILE_WINDOWS_COMMAND = '".\\Binaries\\Win64\\Etoile Tactics" -windowed'

@@ -285,6 +285,15 @@ TEST_F(ProcessTest, ReturnsWhileTheGameRunsInASessionOfItsOwn) {
 }
 
 TEST_F(ProcessTest, TheGameKeepsChosenSignalDispositionsButNotSigpipeOrSigchld) {
+  // What this test program was started with ignoring (a shell's background
+  // job ignores SIGINT and SIGQUIT) is put back to the default first, so
+  // that the game is started ignoring only what the test chooses.
+  struct sigaction by_default = {}, inherited[32];
+  by_default.sa_handler = SIG_DFL;
+  for (int signal = 1; signal < 32; ++signal) {
+    sigaction(signal, nullptr, &inherited[signal]);
+    if (inherited[signal].sa_handler == SIG_IGN) sigaction(signal, &by_default, nullptr);
+  }
   int ignored[] = {SIGHUP, SIGINT, SIGPIPE, SIGCHLD};
   struct sigaction ignore = {}, saved[4];
   ignore.sa_handler = SIG_IGN;
@@ -299,6 +308,8 @@ TEST_F(ProcessTest, TheGameKeepsChosenSignalDispositionsButNotSigpipeOrSigchld) 
   // Restored while the game waits at its gate, so that it can be waited for.
   sigprocmask(SIG_SETMASK, &old_mask, nullptr);
   for (int i = 0; i < 4; ++i) sigaction(ignored[i], &saved[i], nullptr);
+  for (int signal = 1; signal < 32; ++signal)
+    if (inherited[signal].sa_handler == SIG_IGN) sigaction(signal, &inherited[signal], nullptr);
   ASSERT_GT(pid, 0);
   Finish(pid);
   EXPECT_EQ(Record("sigblk"), std::vector<std::string>{"0000000000000000"});
