@@ -1,7 +1,6 @@
 #include "SupportLog.h"
 
-#include <cctype>
-
+#include "AsciiLower.h"
 #include "BidiControls.h"
 #include "CutText.h"
 #include "HexNumber.h"
@@ -72,11 +71,10 @@ std::string UtcTime(time_t now) {
 
 bool IsDeviceName(const std::string& name) {
   // The part before the first dot counts: "nul.txt" is the device too.
-  std::string stem = name.substr(0, name.find('.'));
+  std::string stem = AsciiLower(name.substr(0, name.find('.')));
   while (!stem.empty() && stem.back() == ' ') stem.pop_back();
-  for (char& c : stem) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
-  if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL") return true;
-  return stem.size() == 4 && (stem.compare(0, 3, "COM") == 0 || stem.compare(0, 3, "LPT") == 0) &&
+  if (stem == "con" || stem == "prn" || stem == "aux" || stem == "nul") return true;
+  return stem.size() == 4 && (stem.compare(0, 3, "com") == 0 || stem.compare(0, 3, "lpt") == 0) &&
          stem[3] >= '1' && stem[3] <= '9';
 }
 
