@@ -855,19 +855,20 @@ class BadInputTest(LauncherTestCase):
             log_text = text.text(None if row.deleted_folder else where)
             text = text.text(None if row.deleted_folder else where, row.language)
 
+        # A launcher that did not end by itself says why first (its trace).
+        self.assertEqual(outcome.code, 0, outcome.details or outcome.stderr)
         # Every failure leaves an entry in the support log, and its box names
         # the log last; a start that succeeds writes none. Under Wine the
         # prefix, and its log, serve every row.
         logs = SESSION.logs() if wine else folder.logs()
         if row.box or row.line:
-            self.assertTrue(logs, 'no log was written')
+            self.assertTrue(logs, 'no log was written\n%s' % (outcome.details or outcome.stderr))
         elif not wine:
             self.assertEqual(logs, [], 'a log was written')
         if row.box:
             shown_log = SESSION.windows_name(logs[0]) if wine else logs[0]
             text = naming_the_log(text, shown_log, row.language)
 
-        self.assertEqual(outcome.code, 0, outcome.details or outcome.stderr)
         expected_boxes = [(caption, valid_utf8(text))] if row.box else []
         # With a display whose server is gone, zenity is asked (and ends as
         # if its box were closed), but no box can be seen.
