@@ -57,7 +57,8 @@
   X(L, REASON_VERSION_MISSING, 42, LINUX)                                     \
   X(L, REASON_COMMAND_OR_LIBRARY_MISSING, 43, LINUX)                          \
   X(L, REASON_MAY_NOT_RUN, 44, LINUX)                                         \
-  /* The Linux layer's descriptions of its error codes, in Windows' words. */ \
+  /* The Linux layer's own, which it reads itself, whole (no 254-byte cut): */ \
+  /* its error codes' descriptions in Windows' words, and explanations.   */ \
   X(L, ERROR_2, 45, LINUX)                                                    \
   X(L, ERROR_3, 46, LINUX)                                                    \
   X(L, ERROR_5, 47, LINUX)                                                    \
@@ -66,7 +67,6 @@
   X(L, ERROR_87, 50, LINUX)                                                   \
   X(L, ERROR_193, 51, LINUX)                                                  \
   X(L, ERROR_206, 52, LINUX)                                                  \
-  /* The Linux layer's explanations of a failed start. */                    \
   X(L, THE_FILE_NAMED, 53, LINUX)                                             \
   X(L, THE_FILE, 54, LINUX)                                                   \
   X(L, THE_INTERPRETER, 55, LINUX)                                            \

@@ -287,9 +287,12 @@ class TranslationTest(unittest.TestCase):
                     # The codes that support searches for read the same.
                     for code in re.findall(r'\(error [A-Z_]+\)', english[name]):
                         self.assertIn(code, text, name)
-                # Windows' string table keeps 254 bytes of a text.
-                for name in (name for name, _, programs in read_text_list()
-                             if programs != 'LINUX'):
+                # The launcher reads a text of its string table (on Linux too)
+                # up to 254 bytes; the Linux layer's own descriptions and
+                # explanations, from ERROR_2 on in the list, it reads whole.
+                listed = read_text_list()
+                layers_own = [name for name, _, _ in listed].index('ERROR_2')
+                for name, _, _ in listed[:layers_own]:
                     self.assertLessEqual(len(texts[name].encode()), 254, name)
 
     def test_both_builds_compile_in_every_language(self):
