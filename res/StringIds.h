@@ -92,6 +92,16 @@
   X(L, UNKNOWN_MACHINE, 75, LINUX)
 /* clang-format on */
 
+/* What each program says, as a list's entry is written: an entry of a
+ * text for both or for that program stays, any other goes.
+ * QUORVANE_ON_WINDOWS_##PROGRAMS(entry) and QUORVANE_ON_LINUX_##PROGRAMS. */
+#define QUORVANE_ON_WINDOWS_BOTH(...) __VA_ARGS__
+#define QUORVANE_ON_WINDOWS_WINDOWS(...) __VA_ARGS__
+#define QUORVANE_ON_WINDOWS_LINUX(...)
+#define QUORVANE_ON_LINUX_BOTH(...) __VA_ARGS__
+#define QUORVANE_ON_LINUX_LINUX(...) __VA_ARGS__
+#define QUORVANE_ON_LINUX_WINDOWS(...)
+
 /* Each text again in English only, for the line that goes with the box into
  * the log, which reads the same on every computer: its id plus this. The
  * texts' own ids stay below it. */

@@ -38,10 +38,7 @@ namespace {
 
 // The launcher's own texts by id, as the Windows program's string table
 // holds them.
-#define WINDOWS_TEXT_BOTH(...) __VA_ARGS__,
-#define WINDOWS_TEXT_WINDOWS(...) __VA_ARGS__,
-#define WINDOWS_TEXT_LINUX(...)
-#define WINDOWS_TEXT(L, name, id, programs) WINDOWS_TEXT_##programs({id, L##_##name})
+#define WINDOWS_TEXT(L, name, id, programs) QUORVANE_ON_WINDOWS_##programs({id, L##_##name}, )
 
 std::map<UINT, std::string> EnglishSentences() { return {QUORVANE_TEXTS(WINDOWS_TEXT, EN)}; }
 

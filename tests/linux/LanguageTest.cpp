@@ -49,7 +49,7 @@ struct OwnText {
   uint32_t id;
   bool said;
 };
-#define OWN(L, name, id, programs) {id, std::string(#programs) != "WINDOWS"},
+#define OWN(L, name, id, programs) {id, QUORVANE_ON_LINUX_##programs(true ||) false},
 const OwnText kOwnTexts[] = {QUORVANE_TEXTS(OWN, )};
 #undef OWN
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AsciiLower.h"
+#include "Lines.h"
 #include "platform/windows/PeImage.h"
 
 namespace {
@@ -70,13 +71,8 @@ std::vector<std::string> PathFolders() {
   DWORD length = GetEnvironmentVariableA("PATH", value.data(), static_cast<DWORD>(value.size()));
   std::vector<std::string> folders;
   if (length == 0 || length >= value.size()) return folders;
-  std::string list(value.data(), length);
-  for (size_t start = 0; start <= list.size();) {
-    size_t end = list.find(';', start);
-    if (end == std::string::npos) end = list.size();
-    if (end > start) folders.push_back(list.substr(start, end - start));
-    start = end + 1;
-  }
+  for (const std::string& folder : Parts(std::string(value.data(), length), ';'))
+    if (!folder.empty()) folders.push_back(folder);
   return folders;
 }
 

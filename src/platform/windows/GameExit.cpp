@@ -65,6 +65,12 @@ int NumberAfter(const std::string& name, const char* prefix) {
   return atoi(digits);
 }
 
+// Whether `name` is `prefix` and a number from `low` (0 or more) to `high`.
+bool NumberedIn(const std::string& name, const char* prefix, int low, int high) {
+  int number = NumberAfter(name, prefix);
+  return number >= low && number <= high;
+}
+
 // The runtimes that the DLLs `missing` belong to, each once.
 std::vector<std::string> RuntimesOf(const std::vector<std::string>& missing, bool x64) {
   std::vector<std::string> runtimes;
@@ -112,9 +118,8 @@ std::string RuntimeOfDll(const std::string& name, bool x64) {
   // newer versions of XInput, XAudio2 and the compiler it does.
   if (StartsWith(dll, "d3dx9_") || StartsWith(dll, "d3dx10") || StartsWith(dll, "d3dx11") ||
       StartsWith(dll, "x3daudio1_") || StartsWith(dll, "xapofx1_") ||
-      (NumberAfter(dll, "d3dcompiler_") >= 0 && NumberAfter(dll, "d3dcompiler_") <= 43) ||
-      (NumberAfter(dll, "xinput1_") >= 1 && NumberAfter(dll, "xinput1_") <= 3) ||
-      (NumberAfter(dll, "xaudio2_") >= 0 && NumberAfter(dll, "xaudio2_") <= 7))
+      NumberedIn(dll, "d3dcompiler_", 0, 43) || NumberedIn(dll, "xinput1_", 1, 3) ||
+      NumberedIn(dll, "xaudio2_", 0, 7))
     return "DirectX End-User Runtime";
   return "";
 }

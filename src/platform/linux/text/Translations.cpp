@@ -19,13 +19,8 @@
 
 namespace {
 
-// What this program says: the texts for both programs and Linux's own.
-#define LINUX_TEXT_BOTH(...) __VA_ARGS__
-#define LINUX_TEXT_LINUX(...) __VA_ARGS__
-#define LINUX_TEXT_WINDOWS(...)
-
 // The ids of this program's texts, in the order of every language's block.
-#define LINUX_ID(L, name, id, programs) LINUX_TEXT_##programs(id, )
+#define LINUX_ID(L, name, id, programs) QUORVANE_ON_LINUX_##programs(id, )
 constexpr uint16_t kIds[] = {QUORVANE_TEXTS(LINUX_ID, )};
 #undef LINUX_ID
 
@@ -65,7 +60,7 @@ HAS_EVERY_TEXT(TR);
 }  // namespace
 
 // One language's entry: its texts in one block, each ended by a NUL.
-#define LINUX_TEXT(L, name, id, programs) LINUX_TEXT_##programs(L##_##name "\0")
+#define LINUX_TEXT(L, name, id, programs) QUORVANE_ON_LINUX_##programs(L##_##name "\0")
 #define TRANSLATION(language, L) \
   { language, QUORVANE_TEXTS(LINUX_TEXT, L) }
 const Translation kTranslations[] = {
