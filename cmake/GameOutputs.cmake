@@ -1,72 +1,84 @@
-# What the launcher program takes from the game file (cmake/GameFile.cmake):
-# its two texts (game/LauncherTexts.h), what the Windows resources say of
-# the game (res/GameIdentity.h, res/launcher.manifest) and its icons. Each
-# file is written only when its content changes, so that a new version
-# rebuilds the resources alone and a new text only what compiles the texts.
+# What the build takes from the game file. The game tool (cmake/GameFile.cmake)
+# reads and checks it, once, and writes every file made from it: the
+# launcher's two texts (game/LauncherTexts.h), what the Windows resources
+# say of the game (res/GameIdentity.h, res/launcher.manifest), the Linux
+# menus' and the .deb's files (res/linux/), the installer's definitions
+# (installer/Defines.nsh), the signing script (sign.sh) and the values this
+# build takes (game/game.cmake). It writes a file only when its content
+# changes, so that a new version rebuilds the resources alone and a new text
+# only what compiles the texts. Here: the options that the tool is told of,
+# and the icons, which are drawn at build time.
 
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${GAME_FILE}")
+include(${CMAKE_CURRENT_LIST_DIR}/GameFile.cmake)
+if(QUORVANE_GAME_FILE)
+  set(game_file "${QUORVANE_GAME_FILE}")
+else()
+  set(game_file "${PROJECT_SOURCE_DIR}/examples/quorvane/game.json")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${game_file}")
 
-# A text as a string literal that the C++ compiler and the resource compiler
-# read alike (see res/LauncherTexts.h): \\ for a backslash, \042 for a double
-# quote, \t for a tab; the rest, UTF-8 included, as it is.
-function(game_c_literal out text)
-  string(REPLACE "\\" "\\\\" text "${text}")
-  string(REPLACE "\"" "\\042" text "${text}")
-  string(REPLACE "\t" "\\t" text "${text}")
-  set(${out} "\"${text}\"" PARENT_SCOPE)
-endfunction()
-
-# A text for XML content or an attribute.
-function(game_xml out text)
-  string(REPLACE "&" "&amp;" text "${text}")
-  string(REPLACE "<" "&lt;" text "${text}")
-  string(REPLACE ">" "&gt;" text "${text}")
-  string(REPLACE "\"" "&quot;" text "${text}")
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
+# The game's own files, installed beside the launcher: each platform's from
+# a folder of its own, or from one folder for a game whose files are the same
+# on both; else from the game file's "folders".
+set(QUORVANE_GAME_DIR "" CACHE PATH "The game's files, for both platforms")
+set(QUORVANE_WINDOWS_GAME_DIR "" CACHE PATH "The Windows game's files (the ZIP)")
+set(QUORVANE_LINUX_GAME_DIR "" CACHE PATH "The Linux game's files (the .tar.gz and the .deb)")
+set(QUORVANE_INSTALL_LAYOUT "folder" CACHE STRING "folder (the game's folder) or system (.deb)")
+set_property(CACHE QUORVANE_INSTALL_LAYOUT PROPERTY STRINGS folder system)
+if(NOT QUORVANE_INSTALL_LAYOUT MATCHES "^(folder|system)$")
+  message(FATAL_ERROR "QUORVANE_INSTALL_LAYOUT is \"${QUORVANE_INSTALL_LAYOUT}\"; it must be "
+    "\"folder\" (the game's folder) or \"system\" (the .deb's layout)")
+endif()
+set(QUORVANE_SIGN_PKCS12 "" CACHE FILEPATH
+  "Windows: a PKCS#12 file with the code-signing certificate and key")
+set(QUORVANE_SIGN_PASSWORD_FILE "" CACHE FILEPATH "Windows: a file holding the key's password")
+option(QUORVANE_REQUIRE_SIGNING "Windows: fail rather than make unsigned packages" OFF)
+if(QUORVANE_SIGN_PKCS12 OR QUORVANE_SIGN_PASSWORD_FILE)
+  if(NOT QUORVANE_SIGN_PKCS12 OR NOT QUORVANE_SIGN_PASSWORD_FILE)
+    message(FATAL_ERROR "Signing is half given: -DQUORVANE_SIGN_PKCS12=<file> and "
+      "-DQUORVANE_SIGN_PASSWORD_FILE=<file> go together.")
+  endif()
+  foreach(path IN ITEMS "${QUORVANE_SIGN_PKCS12}" "${QUORVANE_SIGN_PASSWORD_FILE}")
+    if(NOT EXISTS "${path}" OR IS_DIRECTORY "${path}")
+      message(FATAL_ERROR "Cannot sign: the file \"${path}\" does not exist.")
+    endif()
+  endforeach()
+endif()
 
 if(WIN32)
   set(game_platform windows)
 else()
   set(game_platform linux)
 endif()
-string(TOUPPER "${game_platform}" upper)
-set(GAME_COMMAND "${GAME_COMMAND_${upper}}")
-set(GAME_PROGRAM "${GAME_PROGRAM_${upper}}")
-if(GAME_COMMAND STREQUAL "")
-  message(FATAL_ERROR "The game file ${GAME_FILE} gives no command for ${game_platform} "
-    "(\"command\": { \"${game_platform}\": ... }), so a launcher for ${game_platform} would "
-    "start nothing.")
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+  set(game_arch x64)
+else()
+  set(game_arch x86)
 endif()
-
-game_c_literal(GAME_COMMAND_LITERAL "${GAME_COMMAND}")
-game_c_literal(GAME_NAME_LITERAL "${GAME_NAME}")
-file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/game/LauncherTexts.h" @ONLY CONTENT
-"/* Made by the configure step from the game file; res/LauncherTexts.h says
- * how these literals are written. */
-#ifndef GAME_LAUNCHER_TEXTS_H
-#define GAME_LAUNCHER_TEXTS_H
-
-#include \"StringIds.h\"
-
-#define GAME_COMMAND_TEXT @GAME_COMMAND_LITERAL@
-#define ERROR_TITLE_TEXT @GAME_NAME_LITERAL@
-
-#endif
-")
+find_program(OSSLSIGNCODE osslsigncode)
+game_tool("${CMAKE_BINARY_DIR}/tools")
+game_commit_time(commit_time)
+execute_process(COMMAND "${GAME_TOOL}" configure "${game_file}" "system=${game_platform}"
+                        "layout=${QUORVANE_INSTALL_LAYOUT}" "arch=${game_arch}"
+                        "source=${PROJECT_SOURCE_DIR}" "binary=${PROJECT_BINARY_DIR}"
+                        "prefix=${CMAKE_INSTALL_PREFIX}" "launcher-version=${PROJECT_VERSION}"
+                        "windows-folder=${QUORVANE_WINDOWS_GAME_DIR}"
+                        "linux-folder=${QUORVANE_LINUX_GAME_DIR}" "both-folder=${QUORVANE_GAME_DIR}"
+                        "sign-pkcs12=${QUORVANE_SIGN_PKCS12}"
+                        "sign-password-file=${QUORVANE_SIGN_PASSWORD_FILE}"
+                        "require-signing=${QUORVANE_REQUIRE_SIGNING}"
+                        "osslsigncode=${OSSLSIGNCODE}" "commit-time=${commit_time}"
+  RESULT_VARIABLE failed ERROR_VARIABLE problem)
+if(failed)
+  message(FATAL_ERROR "${problem}")
+endif()
+include("${PROJECT_BINARY_DIR}/game/game.cmake")
+message(STATUS "The game ${GAME_PACKAGE} ${GAME_VERSION}, from ${GAME_FILE}")
 
 # The icons: the game file's, drawn at every size from its PNG at build time,
 # or the launcher's own.
 if(GAME_ICON)
   set(GAME_ICON_FOLDER "${PROJECT_BINARY_DIR}/game/icons")
-  set(GAME_ICO "${GAME_ICON_FOLDER}/${GAME_ID}.ico")
-  set(GAME_ICON_SIZES 16 24 32 48 64 128 256)
-  file(READ "${GAME_ICON}" head LIMIT 20 HEX)
-  string(SUBSTRING "${head}" 32 8 width)
-  math(EXPR width "0x${width}")
-  if(width GREATER_EQUAL 512)
-    list(APPEND GAME_ICON_SIZES 512)
-  endif()
   set(outputs "${GAME_ICO}")
   foreach(size IN LISTS GAME_ICON_SIZES)
     list(APPEND outputs "${GAME_ICON_FOLDER}/hicolor/${size}x${size}/apps/${GAME_ID}.png")
@@ -82,32 +94,4 @@ if(GAME_ICON)
   add_custom_target(GameIcons ALL DEPENDS ${outputs})
 else()
   set(GAME_ICON_FOLDER "${PROJECT_SOURCE_DIR}/res/icons")
-  set(GAME_ICO "${PROJECT_SOURCE_DIR}/res/quorvane.ico")
-  set(GAME_ICON_SIZES 16 24 32 48 64 128 256)
 endif()
-
-# What the Windows program's version block and manifest say of the game.
-# The file version is the launcher's own; the product is the game.
-game_c_literal(GAME_PUBLISHER_LITERAL "${GAME_PUBLISHER}")
-game_c_literal(GAME_DESCRIPTION_LITERAL "${GAME_NAME} Launcher")
-game_c_literal(GAME_COPYRIGHT_LITERAL "Copyright (C) ${GAME_COPYRIGHT}")
-game_c_literal(GAME_LAUNCHER_LITERAL "${GAME_LAUNCHER}")
-game_c_literal(GAME_LAUNCHER_FILE_LITERAL "${GAME_LAUNCHER}.exe")
-game_c_literal(GAME_VERSION_LITERAL "${GAME_VERSION}")
-game_c_literal(GAME_ICO_LITERAL "${GAME_ICO}")
-file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/res/GameIdentity.h" @ONLY CONTENT
-"/* Made by the configure step from the game file: what the Windows
- * resources say of the game. */
-#define GAME_NAME_TEXT @GAME_NAME_LITERAL@
-#define GAME_PUBLISHER_TEXT @GAME_PUBLISHER_LITERAL@
-#define GAME_DESCRIPTION_TEXT @GAME_DESCRIPTION_LITERAL@
-#define GAME_COPYRIGHT_TEXT @GAME_COPYRIGHT_LITERAL@
-#define GAME_LAUNCHER_TEXT @GAME_LAUNCHER_LITERAL@
-#define GAME_LAUNCHER_FILE_TEXT @GAME_LAUNCHER_FILE_LITERAL@
-#define GAME_VERSION @GAME_VERSION_QUAD@
-#define GAME_VERSION_TEXT @GAME_VERSION_LITERAL@
-#define GAME_ICON_FILE @GAME_ICO_LITERAL@
-")
-game_xml(GAME_ID_XML "${GAME_ID}")
-game_xml(GAME_DESCRIPTION_XML "${GAME_NAME} Launcher")
-configure_file(res/launcher.manifest.in res/launcher.manifest @ONLY)

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
-ensure_packages cmake g++ make
+ensure_packages cmake g++ make nlohmann-json3-dev
 
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$(nproc)"

@@ -25,8 +25,11 @@ command for. They replace the last packages only when every one was made.
                          -DQUORVANE_SIGN_PKCS12=<file> -DQUORVANE_SIGN_PASSWORD_FILE=<file>
   -h, --help           print this and do nothing else
 
-With SOURCE_DATE_EPOCH set (else the last commit's time), the same sources
-and game give the same packages. A second run reuses the build folders
+Every date the packages record (the .deb's changelog, AppStream's release,
+the signatures' time, the archives' file times) is SOURCE_DATE_EPOCH when it
+is set, else the game file's "released", else the launcher's last commit;
+the dry run says which. The same sources, game and date give the same
+packages. A second run reuses the build folders
 (build/package-*), so a new version or text takes seconds. Installs what it
 needs (Debian packages) when missing.
 USAGE
@@ -58,9 +61,19 @@ fi
 cd "$(dirname "$0")/.."
 root=$PWD
 source scripts/ensure-packages.sh
-ensure_packages cmake g++ make git dpkg-dev g++-mingw-w64-x86-64 osslsigncode openssl nsis \
-  imagemagick icoutils
-export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 0)}"
+ensure_packages cmake g++ make git nlohmann-json3-dev dpkg-dev g++-mingw-w64-x86-64 \
+  osslsigncode openssl nsis imagemagick icoutils
+
+# Two runs in one checkout share the build folders, the logs and the staging
+# folder, and would mix two games' packages: a second run waits for the
+# first, the dry run too (it writes the logs). The lock is held until this
+# script, and whatever it started, has ended.
+mkdir -p build
+exec {lock}> build/package.lock
+if ! flock -n "$lock"; then
+  echo "package.sh: another package.sh run is making packages in this checkout; waiting for it to end" >&2
+  flock "$lock"
+fi
 
 logs=build/package-logs
 mkdir -p "$logs"

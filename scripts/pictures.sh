@@ -26,7 +26,7 @@ while [ $# -gt 0 ]; do
 done
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
-ensure_packages cmake gcc g++ make python3 g++-mingw-w64-x86-64 wine64 xvfb xdotool imagemagick \
+ensure_packages cmake gcc g++ make nlohmann-json3-dev python3 g++-mingw-w64-x86-64 wine64 xvfb xdotool imagemagick \
   zenity kdialog x11-utils xfonts-base fonts-noto-cjk icoutils
 if [ -n "$game" ]; then
   cmake --preset release -B build/preview-linux -DQUORVANE_GAME_FILE="$game" >/dev/null

@@ -7,6 +7,7 @@ studio names. Writes build/pictures/<language>-<system>-<box>.png.
     preview.py GAME_FILE LANGUAGES LINUX_BUILD WINDOWS_BUILD"""
 
 import json
+import ntpath
 import os
 import shutil
 import subprocess
@@ -35,12 +36,30 @@ def program(command, build):
     return found.replace('\\', '/')
 
 
-def place_crashing_game(folder, relative, compiler, work):
-    """Puts a program that crashes as it starts where the command names it."""
+def in_folder(system, folder, command, relative):
+    """Where the program `relative`, which `command` starts, lies in the
+    game's folder. A stand-in game is put there, and the preview writes
+    nowhere but its own folder: a program elsewhere (an absolute path, or
+    ".." out of the folder) is refused before any box is shown, never
+    overwritten."""
+    folder = os.path.normpath(folder)
+    target = os.path.normpath(os.path.join(folder, relative))
+    if os.path.isabs(relative) or (system == 'windows' and ntpath.splitdrive(relative)[0]):
+        why = 'its program "%s" is an absolute path' % relative
+    elif os.path.commonpath([folder, target]) != folder:
+        why = 'its program "%s" leads out of the game\'s folder' % relative
+    else:
+        return target
+    sys.exit('preview: the %s command "%s" is refused: %s. A game\'s command names its program '
+             'from the game\'s folder, and the preview puts a stand-in game only there; nothing '
+             'was made.' % (system, command, why))
+
+
+def place_crashing_game(target, compiler, work):
+    """Puts a program that crashes as it starts at `target`, in the game's folder."""
     source = os.path.join(work, 'crash.c')
     with open(source, 'w') as f:
         f.write(CRASH)
-    target = os.path.normpath(os.path.join(folder, relative))
     os.makedirs(os.path.dirname(target), exist_ok=True)
     subprocess.run([compiler, '-O0', '-o', target, source], check=True)
     return target
@@ -49,12 +68,14 @@ def place_crashing_game(folder, relative, compiler, work):
 def each_box(system, game, languages, build, folder, compiler, show):
     """Calls show(language, box, picture) for each box and language, with
     the game missing from `folder`, then there and crashing as it starts."""
-    relative = program(game['command'][system], build)
+    command = game['command'][system]
+    relative = program(command, build)
     if system == 'windows' and '.' not in os.path.basename(relative):
         relative += '.exe'
+    target = in_folder(system, folder, command, relative)
     for box in ('missing', 'crashed'):
         if box == 'crashed':
-            place_crashing_game(folder, relative, compiler, os.path.dirname(folder))
+            place_crashing_game(target, compiler, os.path.dirname(folder))
         for language in languages:
             picture = os.path.join(OUT, '%s-%s-%s.png' % (language, system, box))
             if not show(language, box, picture):

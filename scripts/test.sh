@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
-ensure_packages cmake g++ make libgtest-dev python3 git \
+ensure_packages cmake g++ make nlohmann-json3-dev libgtest-dev python3 python3-jsonschema git \
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 xvfb xdotool icoutils \
   zenity kdialog x11-utils xfonts-base imagemagick tesseract-ocr tesseract-ocr-eng \
   tesseract-ocr-chi-sim tesseract-ocr-rus tesseract-ocr-deu fonts-noto-cjk \
@@ -89,6 +89,7 @@ host_tests() {
   step env LANGUAGE=ja LANG=de_DE.UTF-8 LC_MESSAGES=ru_RU.UTF-8 HOST_LC_ALL=zh_CN.UTF-8 \
     ctest --preset host -E '^(valgrind|bad_inputs)$'
   step bash -c 'cd build/host && ./tests/platform_tests --gtest_brief=1'
+  step python3 tests/build/test_package_script.py
 }
 lane host host_tests
 

@@ -1,8 +1,8 @@
 #include "SupportLog.h"
 
-#include "AsciiLower.h"
 #include "BidiControls.h"
 #include "CutText.h"
+#include "SafeFolderName.h"
 #include "HexNumber.h"
 #include "LauncherVersion.h"
 #include "Lines.h"
@@ -69,38 +69,11 @@ std::string UtcTime(time_t now) {
          two(of_day / 60 % 60) + ":" + two(of_day % 60) + "Z";
 }
 
-bool IsDeviceName(const std::string& name) {
-  // The part before the first dot counts: "nul.txt" is the device too.
-  std::string stem = AsciiLower(name.substr(0, name.find('.')));
-  while (!stem.empty() && stem.back() == ' ') stem.pop_back();
-  if (stem == "con" || stem == "prn" || stem == "aux" || stem == "nul") return true;
-  return stem.size() == 4 && (stem.compare(0, 3, "com") == 0 || stem.compare(0, 3, "lpt") == 0) &&
-         stem[3] >= '1' && stem[3] <= '9';
-}
-
 }  // namespace
 
 SupportLog::SupportLog(const std::string& title) : title_(title) {}
 
-std::string SupportLog::FolderName() const {
-  std::string name;
-  for (char c : title_) {
-    unsigned char byte = static_cast<unsigned char>(c);
-    bool forbidden =
-        byte < 0x20 || byte == 0x7F || std::string("<>:\"/\\|?*").find(c) != std::string::npos;
-    name += forbidden ? '_' : c;
-  }
-  size_t first = name.find_first_not_of(" .");
-  if (first == std::string::npos) return LAUNCHER_FILE_NAME;
-  name = name.substr(first, name.find_last_not_of(" .") - first + 1);
-  if (name.size() > 64) {
-    name = CutText(name, 64);
-    name.erase(name.size() - 3);  // no "…" in a name
-    while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
-  }
-  if (IsDeviceName(name)) name = "_" + name;
-  return name;
-}
+std::string SupportLog::FolderName() const { return SafeFolderName(title_, LAUNCHER_FILE_NAME); }
 
 std::string SupportLog::EntryText(const LogEntry& entry, time_t now, const std::string& system) {
   std::string text = UtcTime(now) + " " LAUNCHER_FILE_NAME " " LAUNCHER_VERSION_TEXT "\n";

@@ -1,104 +1,205 @@
-// A small program for the build: it answers what the configure step asks of
-// a game file's texts with the launcher's own rules, so that the packaging
-// never keeps a second copy of them.
+// The build's one reader of a studio's game file, for the machine the build
+// runs on. The configure step runs it once; it checks the file against the
+// rules (GameRules.cpp) and writes everything made from it.
 //
-//   GameText program COMMAND      the program COMMAND starts, as the launcher
-//                                 finds it (its quotes taken off)
-//   GameText check TEXT           the number of characters in TEXT; fails,
-//                                 naming the fault, when TEXT is not UTF-8 or
-//                                 holds a control or bidirectional character
-//   GameText check-command TEXT   the same, with tabs allowed (a separator)
-//   GameText nearest WORD NAME... the NAME closest to WORD, when one is close
-//                                 enough to be what was meant
+//   GameText configure FILE NAME=VALUE...  reads FILE and writes the build's
+//                                          files (GameOutputs.h); the NAMEs
+//                                          are BuildFacts' (system, layout,
+//                                          arch, source, binary, prefix, ...)
+//   GameText plan FILE OUT NAME=VALUE...   prints what each package will be,
+//                                          and checks what it can; OUT gets
+//                                          the systems and the signing
+//   GameText package-check SYSTEM FOLDER COMMAND
+//                                          refuses a package whose FOLDER
+//                                          lacks the program COMMAND names
+//   GameText nsis-files LIST LAUNCHER OUT  the installer's lists of the
+//                                          game's files and folders
+//   GameText schema                        the game file's JSON schema
+//   GameText program COMMAND               the program COMMAND starts, as the
+//                                          launcher finds it (quotes off)
+//   GameText escape FORMAT [FIRST]         stdin written for FORMAT (Escape.h)
+//   GameText nearest WORD NAME...          the NAME closest to WORD, if close
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "CommandLineProgram.h"
-#include "platform/linux/text/Utf8.h"
+#include "Escape.h"
+#include "GameFile.h"
+#include "GameOutputs.h"
+#include "GameRules.h"
 
 namespace {
 
-// Characters a text shown to a player or written into a package must not
-// hold: they break lines, fields and files, or turn the text around.
-bool IsForbidden(uint32_t code_point, bool tab_allowed) {
-  if (code_point == '\t') return !tab_allowed;
-  if (code_point < 0x20 || (code_point >= 0x7F && code_point <= 0x9F)) return true;
-  if (code_point == 0x2028 || code_point == 0x2029) return true;                // line, paragraph
-  if (code_point >= 0x202A && code_point <= 0x202E) return true;                // embeddings
-  if (code_point >= 0x2066 && code_point <= 0x2069) return true;                // isolates
-  return code_point == 0x200E || code_point == 0x200F || code_point == 0x061C;  // marks
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  return 1;
 }
 
-int Check(std::string_view text, bool tab_allowed) {
-  size_t count = 0;
-  for (std::string_view character : Utf8Characters(text)) {
-    if (IsIllFormed(character)) {
-      std::printf("is not valid UTF-8 (a bad byte after %zu characters)\n", count);
-      return 1;
+// BuildFacts from NAME=VALUE arguments; false for a NAME it does not know.
+bool ReadFacts(int argc, char** argv, BuildFacts* facts, std::map<std::string, std::string>* rest) {
+  std::map<std::string, std::string*> fields = {
+      {"system", &facts->system},
+      {"layout", &facts->layout},
+      {"arch", &facts->arch},
+      {"source", &facts->source},
+      {"binary", &facts->binary},
+      {"prefix", &facts->prefix},
+      {"launcher-version", &facts->launcher_version},
+      {"windows-folder", &facts->windows_folder},
+      {"linux-folder", &facts->linux_folder},
+      {"both-folder", &facts->both_folder},
+      {"sign-pkcs12", &facts->sign_pkcs12},
+      {"sign-password-file", &facts->sign_password_file},
+      {"osslsigncode", &facts->osslsigncode},
+  };
+  for (int i = 0; i < argc; ++i) {
+    std::string argument = argv[i];
+    size_t equals = argument.find('=');
+    std::string name = argument.substr(0, equals);
+    std::string value = equals == std::string::npos ? "" : argument.substr(equals + 1);
+    auto field = fields.find(name);
+    if (field != fields.end()) {
+      *field->second = value;
+    } else if (name == "require-signing") {
+      facts->require_signing = value == "ON" || value == "1" || value == "TRUE";
+    } else if (name == "commit-time") {
+      facts->commit_time = value.empty() ? 0 : std::stoll(value);
+    } else if (rest != nullptr) {
+      (*rest)[name] = value;
+    } else {
+      std::fprintf(stderr, "GameText: unknown fact \"%s\"\n", name.c_str());
+      return false;
     }
-    uint32_t code_point = Utf8CodePoint(character);
-    if (IsForbidden(code_point, tab_allowed)) {
-      std::printf("holds the control character U+%04X after %zu characters\n",
-                  static_cast<unsigned>(code_point), count);
-      return 1;
-    }
-    ++count;
   }
-  std::printf("%zu\n", count);
+  return true;
+}
+
+bool ReadGame(const char* file, const BuildFacts& facts, bool every_system, Game* game,
+              std::string* error) {
+  return GameFile::Read(file, game, error) && ApplyFolders(facts, every_system, game, error);
+}
+
+int Configure(int argc, char** argv) {
+  BuildFacts facts;
+  Game game;
+  std::string error;
+  if (!ReadFacts(argc - 1, argv + 1, &facts, nullptr)) return 2;
+  if (!ReadGame(argv[0], facts, false, &game, &error) || !WriteOutputs(game, facts, &error))
+    return Fail(error);
   return 0;
 }
 
-// The edits (insert, delete, replace, case aside) that turn `a` into `b`.
-size_t Distance(std::string_view a, std::string_view b) {
-  std::vector<size_t> row(b.size() + 1);
-  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (size_t i = 1; i <= a.size(); ++i) {
-    size_t diagonal = row[0];
-    row[0] = i;
-    for (size_t j = 1; j <= b.size(); ++j) {
-      size_t above = row[j];
-      bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
-                  std::tolower(static_cast<unsigned char>(b[j - 1]));
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
-      diagonal = above;
-    }
-  }
-  return row[b.size()];
+int Plan(int argc, char** argv) {
+  BuildFacts facts;
+  std::map<std::string, std::string> rest;
+  Game game;
+  std::string error, plan;
+  if (!ReadFacts(argc - 2, argv + 2, &facts, &rest)) return 2;
+  if (!ReadGame(argv[0], facts, true, &game, &error) ||
+      !PrintPlan(game, facts, rest["machine"], rest["deb-arch"], &plan, &error))
+    return Fail(error);
+  std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+  out << plan;
+  return out ? 0 : Fail(std::string("Could not write ") + argv[1]);
 }
 
-int Nearest(std::string_view word, char** names, int count) {
-  // Close enough: a third of the word may be wrong, at least two letters
-  // (two swapped, as in "MTI").
-  size_t best = std::max<size_t>(2, word.size() / 3) + 1;
-  const char* found = nullptr;
-  for (int i = 0; i < count; ++i) {
-    size_t distance = Distance(word, names[i]);
-    if (distance < best) {
-      best = distance;
-      found = names[i];
+// The installer's macros for the game's files, from LIST: "d PATH" for a
+// folder, "f PATH" for a file, paths with "/" from the game's folder. The
+// uninstaller removes exactly these, folders deepest first and only when
+// empty: a folder holding a player's saves stays.
+int NsisFiles(const char* list, const std::string& launcher, const char* out_path) {
+  std::ifstream in(list, std::ios::binary);
+  std::string make, remove_files, remove_folders;
+  auto in_folder = [](const std::string& path) {
+    std::string windows = path;
+    for (char& c : windows)
+      if (c == '/') c = '\\';
+    return "\"$INSTDIR\\" + NsisString(windows).substr(1);
+  };
+  remove_files += "  Delete " + in_folder(launcher + ".exe") + "\n";
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.size() < 3) continue;
+    std::string path = line.substr(2);
+    if (line[0] == 'd') {
+      make += "  CreateDirectory " + in_folder(path) + "\n";
+      remove_folders = "  RMDir " + in_folder(path) + "\n" + remove_folders;
+    } else {
+      remove_files += "  Delete " + in_folder(path) + "\n";
     }
   }
-  if (found != nullptr) std::printf("%s\n", found);
+  std::ofstream out(out_path, std::ios::binary | std::ios::trunc);
+  out << "!macro GameMakeFolders\n"
+      << make << "!macroend\n!macro GameRemoveFiles\n"
+      << remove_files << "!macroend\n!macro GameRemoveFolders\n"
+      << remove_folders << "!macroend\n";
+  return out ? 0 : Fail(std::string("Could not write ") + out_path);
+}
+
+int Escape(const std::string& format, const char* first) {
+  std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+  std::string out;
+  if (format == "rc") {
+    out = RcLiteral(text);
+  } else if (format == "nsis") {
+    out = NsisString(text);
+  } else if (format == "desktop") {
+    out = DesktopValue(text);
+  } else if (format == "desktop-exec") {
+    out = DesktopExecArgument(text);
+  } else if (format == "xml") {
+    out = XmlText(text);
+  } else if (format == "shell") {
+    out = ShellWord(text);
+  } else if (format == "deb822-line") {
+    out = Deb822Line(text);
+  } else if (format == "deb822-wrap" || format == "deb822-keep") {
+    out = Deb822Text(first != nullptr ? first : "", text,
+                     format == "deb822-wrap" ? Deb822Body::kWrap : Deb822Body::kKeep);
+  } else if (format == "cmake") {
+    out = CMakeBracket(text);
+  } else {
+    return Fail("GameText: no format \"" + format + "\"");
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 3 && std::strcmp(argv[1], "program") == 0) {
+  std::string verb = argc >= 2 ? argv[1] : "";
+  if (verb == "configure" && argc >= 3) return Configure(argc - 2, argv + 2);
+  if (verb == "plan" && argc >= 4) return Plan(argc - 2, argv + 2);
+  if (verb == "package-check" && argc == 5) {
+    std::string fault = PackageFault(argv[2], argv[3], argv[4]);
+    return fault.empty() ? 0 : Fail(fault);
+  }
+  if (verb == "nsis-files" && argc == 5) return NsisFiles(argv[2], argv[3], argv[4]);
+  if (verb == "schema") {
+    std::printf("%s", GameSchema().c_str());
+    return 0;
+  }
+  if (verb == "program" && argc >= 3) {
     std::printf("%s\n", std::string(CommandLineProgram(argv[2])).c_str());
     return 0;
   }
-  if (argc >= 3 && std::strcmp(argv[1], "check") == 0) return Check(argv[2], false);
-  if (argc >= 3 && std::strcmp(argv[1], "check-command") == 0) return Check(argv[2], true);
-  if (argc >= 3 && std::strcmp(argv[1], "nearest") == 0)
-    return Nearest(argv[2], argv + 3, argc - 3);
-  std::fprintf(stderr, "usage: GameText program|check|check-command|nearest TEXT [NAME...]\n");
+  if (verb == "escape" && argc >= 3) return Escape(argv[2], argc >= 4 ? argv[3] : nullptr);
+  if (verb == "nearest" && argc >= 3) {
+    std::string nearest = NearestName(argv[2], std::vector<std::string>(argv + 3, argv + argc));
+    if (!nearest.empty()) std::printf("%s\n", nearest.c_str());
+    return 0;
+  }
+  std::fprintf(stderr,
+               "usage: GameText configure|plan|package-check|nsis-files|schema|program|escape|"
+               "nearest ...\n");
   return 2;
 }

@@ -10,14 +10,18 @@
 # Uninstalling from another folder leaves it alone.
 set -eu
 
+# The game, as the build writes it from the game file: its name as players
+# read it (title), and as the menu entry's values hold it (name, comment and
+# categories, escaped as desktop entries want).
 id=com.quorvane.Quorvane
+title=Quorvane
 name=Quorvane
-comment="Start the game Quorvane"
+comment='Start the game Quorvane'
 launcher=QuorvaneLauncher
-categories="Game;"
+categories='Game;'
+sizes='16 24 32 48 64 128 256'
 
 here=$(cd "$(dirname "$0")" && pwd -P)
-sizes="16 24 32 48 64 128 256"
 # Where the desktop looks for a user's own entries, icons and metadata.
 data=${XDG_DATA_HOME:-}
 case $data in
@@ -90,11 +94,11 @@ refresh() {
 
 if [ "${1:-}" = "--uninstall" ]; then
   if [ ! -f "$entry" ]; then
-    printf '%s\n' "$name is not in your menu."
+    printf '%s\n' "$title is not in your menu."
     exit 0
   fi
   if [ -z "$owner" ]; then
-    printf '%s\n' "$name's menu entry starts the copy in $other, not this one: it is left as it is."
+    printf '%s\n' "$title's menu entry starts the copy in $other, not this one: it is left as it is."
     exit 0
   fi
   rm -f "$entry" "$metainfo"
@@ -116,7 +120,7 @@ if [ "${1:-}" = "--uninstall" ]; then
       rmdir "$top/$folder" 2>/dev/null || true
     fi
   done
-  printf '%s\n' "$name is no longer in your menu."
+  printf '%s\n' "$title is no longer in your menu."
   exit 0
 fi
 
@@ -168,5 +172,5 @@ for size in $sizes; do
     "$data/icons/hicolor/${size}x$size/apps/$id.png"
 done
 refresh
-printf '%s\n' "$name is in your menu, started from $here."
+printf '%s\n' "$title is in your menu, started from $here."
 printf '%s\n' "To take it out again: $here/install.sh --uninstall"
