@@ -306,7 +306,7 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   # The description as deb822 has it, written by the tool: the summary,
   # then the paragraphs wrapped, " ." between them; CPack takes it as it is.
-  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${GAME_DEB_DESCRIPTION}")
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${GAME_DEB_DESCRIPTION}\n")
 endif()
 
 # cpack run on its own (as its presets are) packs with the same time as the

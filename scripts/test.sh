@@ -11,6 +11,7 @@ ensure_packages cmake g++ make nlohmann-json3-dev libgtest-dev python3 python3-j
   tesseract-ocr-chi-sim tesseract-ocr-rus tesseract-ocr-deu fonts-noto-cjk \
   clang libclang-rt-dev valgrind \
   dpkg-dev lintian desktop-file-utils appstream osslsigncode openssl libglib2.0-bin \
+  python3-gi gir1.2-glib-2.0 \
   nsis p7zip-full
 
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
@@ -90,6 +91,7 @@ host_tests() {
     ctest --preset host -E '^(valgrind|bad_inputs)$'
   step bash -c 'cd build/host && ./tests/platform_tests --gtest_brief=1'
   step python3 tests/build/test_package_script.py
+  step python3 tests/build/test_escapes.py --tool build/host/tools/GameText
 }
 lane host host_tests
 

@@ -65,11 +65,12 @@ enum class Deb822Body {
 // written " .". With kWrap the paragraphs are those between lines of white
 // space alone: each is joined into one line, its white space runs made one
 // blank, and wrapped at blanks so that no line is longer than 80 columns
-// (characters, its blanks in front included); a word longer than that stands
-// alone on its line. With kKeep each line loses its white space at the end,
-// and empty lines at either end of the body go. A line that would begin with
-// "." (" ." followed by text is reserved) is shown verbatim, after two
-// blanks. An empty body gives `first` alone.
+// (characters, its blanks in front included), each as full as that allows;
+// a word longer than that stands alone on its line. With kKeep each line
+// loses its white space at the end, and empty lines at either end of the
+// body go. A line that would begin with "." (" ." followed by text is
+// reserved) is shown verbatim, after two blanks. An empty body gives `first`
+// alone.
 std::string Deb822Text(std::string_view first, std::string_view body, Deb822Body how);
 
 // A CMake bracket argument ([=[...]=]) that holds `text` exactly: as many

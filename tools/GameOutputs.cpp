@@ -424,9 +424,12 @@ bool ApplyFolders(const BuildFacts& facts, bool every_system, Game* game, std::s
     std::error_code ignored;
     fs::path path = fs::absolute(folder, ignored).lexically_normal();
     if (!fs::is_directory(path, ignored)) {
-      *error = std::string("The game's ") + name + " files should be in \"" + path.string() +
-               "\", which is not a folder (the game file's \"folders\", or -DQUORVANE_" + upper +
-               "_GAME_DIR).";
+      std::string where = !given.empty()            ? "-DQUORVANE_" + upper + "_GAME_DIR"
+                          : !facts.both_folder.empty() ? std::string("-DQUORVANE_GAME_DIR")
+                                                       : "The game file " + game->file +
+                                                             ": \"folders." + name + "\"";
+      *error = where + ": the game's " + name + " files should be in \"" + path.string() +
+               "\", which is not a folder.";
       return false;
     }
     std::string text = path.string();

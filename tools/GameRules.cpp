@@ -441,12 +441,15 @@ nlohmann::ordered_json RuleSchema(const GameRule& rule) {
   // The characters of the text kind, and for a line or a command no blank at
   // either end (a command's tabs count as blanks).
   std::string forbidden = ForbiddenClass(rule.text);
+  // The end of the text as every reader takes it: some (Python's, Java's)
+  // match `$` before a final line break too, which would let one through.
+  const std::string end = "(?![\\s\\S])";
   std::vector<std::string> patterns;
   if (rule.text == TextKind::kLine || rule.text == TextKind::kCommand) {
     std::string ends = "[^" + forbidden + " \\t]";
-    patterns.push_back("^" + ends + "([^" + forbidden + "]*" + ends + ")?$");
+    patterns.push_back("^" + ends + "([^" + forbidden + "]*" + ends + ")?" + end);
   } else {
-    patterns.push_back("^[^" + forbidden + "]*$");
+    patterns.push_back("^[^" + forbidden + "]*" + end);
   }
   if (rule.text == TextKind::kCommand) {
     // A program: after blanks, a quoted one that is not empty and does not

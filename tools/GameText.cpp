@@ -14,6 +14,7 @@
 //                                          lacks the program COMMAND names
 //   GameText nsis-files LIST LAUNCHER OUT  the installer's lists of the
 //                                          game's files and folders
+//   GameText check FILE                    reads and checks FILE alone
 //   GameText schema                        the game file's JSON schema
 //   GameText program COMMAND               the program COMMAND starts, as the
 //                                          launcher finds it (quotes off)
@@ -184,6 +185,11 @@ int main(int argc, char** argv) {
     return fault.empty() ? 0 : Fail(fault);
   }
   if (verb == "nsis-files" && argc == 5) return NsisFiles(argv[2], argv[3], argv[4]);
+  if (verb == "check" && argc == 3) {
+    Game game;
+    std::string error;
+    return GameFile::Read(argv[2], &game, &error) ? 0 : Fail(error);
+  }
   if (verb == "schema") {
     std::printf("%s", GameSchema().c_str());
     return 0;
@@ -199,7 +205,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::fprintf(stderr,
-               "usage: GameText configure|plan|package-check|nsis-files|schema|program|escape|"
+               "usage: GameText configure|plan|package-check|nsis-files|check|schema|program|escape|"
                "nearest ...\n");
   return 2;
 }

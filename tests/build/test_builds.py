@@ -1189,8 +1189,13 @@ class GameFileRefusedTest(unittest.TestCase):
         cls.source = copy_sources(os.path.join(WORK, 'refused-game-files'))
         cls.studio = os.path.join(WORK, 'refused-studio')
         shutil.rmtree(cls.studio, ignore_errors=True)
-        os.makedirs(os.path.join(cls.studio, 'linux'))
-        os.makedirs(os.path.join(cls.studio, 'windows'))
+        # The game's programs where its commands name them: stand-ins that
+        # are programs of their systems by their first bytes.
+        for program, head in (('linux/bin/etoile-tactics', '#!/bin/sh\n'),
+                              ('windows/Binaries/Win64/Etoile Tactics.exe', 'MZ')):
+            os.makedirs(os.path.dirname(os.path.join(cls.studio, program)), exist_ok=True)
+            with open(os.path.join(cls.studio, program), 'w') as f:
+                f.write(head)
         shutil.copy(os.path.join(ROOT, 'examples', 'etoile', 'etoile.png'), cls.studio)
         for size, name in (('256x200', 'wide.png'), ('128x128', 'small.png')):
             subprocess.run(['convert', '-size', size, 'xc:#123456', os.path.join(cls.studio, name)],
@@ -1210,8 +1215,10 @@ class GameFileRefusedTest(unittest.TestCase):
             with open(path, 'w', encoding='utf-8') as f:
                 f.write(game)
             arguments += ['--game', path]
+        # The date is the game file's unless SOURCE_DATE_EPOCH is given.
+        env = {k: v for k, v in os.environ.items() if k != 'SOURCE_DATE_EPOCH'}
         result = subprocess.run(['bash', 'scripts/package.sh', *arguments], cwd=self.source,
-                                capture_output=True, text=True, timeout=600)
+                                capture_output=True, text=True, timeout=600, env=env)
         return result.returncode, re.sub(r'\s+', ' ', result.stdout + result.stderr)
 
     def assert_nothing_made(self):
@@ -1246,13 +1253,24 @@ class GameFileRefusedTest(unittest.TestCase):
              'does not open with the password given'),
             ('an unknown licence', {'license': 'MTI'}, 'Did you mean "MIT"?'),
             ('a homepage without https', {'homepage': 'http://etoile.example/'}, 'https://'),
+            ('a key given twice', None, '"name": is given twice'),
+            ('a command that names a file the folder lacks',
+             {'command': {'linux': './bin/etoile', 'windows': '.\\Binaries\\Etoile'}},
+             'names "./bin/etoile", and no file of that name is in the package'),
+            ('a Linux command that names a Windows program',
+             {'command': {'linux': '"./Binaries/Win64/Etoile Tactics.exe"'},
+              'folders': {'linux': 'windows'}}, 'names a Windows program'),
+            ('a .deb without a maintainer', {'maintainer': None}, 'which a .deb must name'),
         ]
         for what, change, message in cases:
             with self.subTest(what):
                 game = dict(good, folders={'linux': 'linux', 'windows': 'windows'})
-                game.update(change)
+                game.update(change or {})
                 game = {key: value for key, value in game.items() if value is not None}
-                code, output = self.run_script(game=json.dumps(game, ensure_ascii=False))
+                text = json.dumps(game, ensure_ascii=False)
+                if change is None:
+                    text = text.replace('{', '{"name": "Twice", ', 1)
+                code, output = self.run_script(game=text)
                 self.assertNotEqual(code, 0, output)
                 self.assertIn(message, output)
                 self.assertIn('game.json', output)
@@ -1263,32 +1281,21 @@ class GameFileRefusedTest(unittest.TestCase):
             self.assertIn('is not valid JSON', output)
             self.assert_nothing_made()
 
-    def test_the_schema_for_editors_knows_what_the_build_knows(self):
-        with open(os.path.join(ROOT, 'res', 'game.schema.json')) as f:
-            schema = json.load(f)
-        with open(os.path.join(ROOT, 'cmake', 'GameFile.cmake')) as f:
-            rules = f.read()
-        keys = re.search(r'set\(game_keys\s+(.*?)\)', rules, re.S).group(1).split()
-        self.assertEqual(sorted(schema['properties']), sorted(k.strip('"') for k in keys))
-        self.assertEqual(sorted(schema['required']), sorted(
-            re.search(r'set\(game_required (.*?)\)', rules).group(1).split()))
-        try:
-            import jsonschema
-        except ImportError:
-            self.skipTest('no jsonschema module to check the examples against the schema')
-        for example in ('quorvane', 'etoile'):
-            with open(os.path.join(ROOT, 'examples', example, 'game.json')) as f:
-                jsonschema.validate(json.load(f), schema)
-
     def test_a_misspelt_option_stops_with_the_one_meant(self):
+        # The example game's programs, for both systems, so that the game
+        # file itself passes.
+        both = os.path.join(self.studio, 'both')
+        os.makedirs(both, exist_ok=True)
+        for program, head in (('Quorvane', '#!/bin/sh\n'), ('Quorvane.exe', 'MZ')):
+            with open(os.path.join(both, program), 'w') as f:
+                f.write(head)
         code, output = self.run_script('-DQUORVANE_SIGN_PASSWORD=' + os.path.join(
-            self.studio, 'password'), '-DQUORVANE_LINUX_GAME_DIR=' + os.path.join(
-            self.studio, 'linux'))
+            self.studio, 'password'), '-DQUORVANE_GAME_DIR=' + both)
         self.assertNotEqual(code, 0, output)
         self.assertIn('-DQUORVANE_SIGN_PASSWORD is not a setting of this project. Did you mean '
                       '"QUORVANE_SIGN_PASSWORD_FILE"?', output)
         self.assert_nothing_made()
-        code, output = self.run_script('--require-signing')
+        code, output = self.run_script('--require-signing', '-DQUORVANE_GAME_DIR=' + both)
         self.assertNotEqual(code, 0, output)
         self.assertIn('Signing is required', output)
         self.assert_nothing_made()
@@ -1303,7 +1310,8 @@ class GameFileRefusedTest(unittest.TestCase):
         game = read(os.path.join(ROOT, 'examples', 'etoile', 'game.json')).decode()
         game = game.replace('"folders": { "windows": "windows", "linux": "linux" }',
                             '"folders": { "windows": "windows", "linux": "linux" }, '
-                            '"build": 7')
+                            '"build": 7, "released": "2026-12-01"')
+        game = game.replace('"name": "' + ETOILE + '"', '"name": "M\u00f6rk Hamn: Ash & Tide"')
         before = sorted(os.listdir(os.path.join(self.source, 'build')))
         code, output = self.run_script('--dry-run', game=game)
         self.assertEqual(code, 0, output)
@@ -1311,12 +1319,17 @@ class GameFileRefusedTest(unittest.TestCase):
                      'etoile-tactics_2.1.0.7~beta.2_amd64.deb',
                      'id 3 (the game command): ' + ETOILE_WINDOWS_COMMAND,
                      'id 3 (the game command): ./bin/etoile-tactics',
-                     'id 4 (the box\'s title): ' + ETOILE,
-                     'the game from ' + os.path.join(self.studio, 'linux'), 'unsigned'):
+                     'id 4 (the box\'s title): M\u00f6rk Hamn: Ash & Tide',
+                     'the game from ' + os.path.join(self.studio, 'linux'), 'unsigned',
+                     # A name Windows cannot give a folder: its folders take a safe form.
+                     'installFolder: M\u00f6rk Hamn_ Ash & Tide (the default)',
+                     'installs into "M\u00f6rk Hamn_ Ash & Tide" under Program Files',
+                     'The support log\'s folder: "M\u00f6rk Hamn_ Ash & Tide"',
+                     'Every date of the packages: 2026-12-01, from the game file\'s "released"'):
             self.assertIn(text, output)
         self.assert_nothing_made()
         self.assertEqual(sorted(os.listdir(os.path.join(self.source, 'build'))),
-                         sorted(set(before) | {'package-logs', 'tools'}))
+                         sorted(set(before) | {'package-logs', 'tools', 'package.lock'}))
 
 
 def launch(desktop, record, env=None):

@@ -11,12 +11,14 @@ hostile values:
   value back, and the argument comes back both by the Exec rules' quoting
   and by GLib's own reading of a command line;
 - deb822-line, -wrap, -keep: dpkg-deb builds a package whose control file
-  holds them and reads each field back; wrapped lines are at most 80
-  characters wide, and no continuation line is " ." followed by text;
+  holds them, without a word, and reads each field back; wrapped lines are
+  at most 80 characters wide and as full as that allows, and no
+  continuation line is " ." followed by text;
 - cmake: cmake -P;
 - rc: the C++ compiler and windres;
 - nsis: makensis, its warnings taken as errors, builds an installer that has
-  the value as its Name and as a define; under Wine it writes both out.
+  the value as its Name and, where a define can carry it (tools/Escape.h),
+  as a define; under Wine it writes both out.
 
 What a machine lacks is skipped, and the skip says what.
 
@@ -46,12 +48,14 @@ except ImportError:
     GLib = None
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.dont_write_bytecode = True  # nothing written into the checkout
 sys.path.insert(0, os.path.join(ROOT, 'tests'))
 from harness.wine import find_wine  # noqa: E402
 
 TOOL = None
 
-LONG_LINE = ' '.join('wörd%02d' % i for i in range(20))[:120]
+# 120 columns; its first line, wrapped, could be 81 columns wide.
+LONG_LINE = ('été ' + ' '.join('wörd%02d' % i for i in range(20)))[:120]
 VALUES = [
     ('quotes', 'it\'s "quoted" `cmd` \'single\''),
     ('dollars', '$HOME $(^Name) $$ $0 $INSTDIR $\\"q $\\x $'),
@@ -60,13 +64,14 @@ VALUES = [
     ('markup', '& < > &amp; <![CDATA[x]]> ]]>'),
     ('backslashes', 'C:\\Games\\ \\\\ \\n \\s \\" end\\'),
     ('brackets', '; [ ] ]] ]=] ]==] [=[ # ~ | * ? ( ) un. x]'),
+    ('bracket at the end', 'items[0]'),
     ('unicode', 'é 星 Ünïcödé 星のゲーム no\u00a0break'),
     ('long line', LONG_LINE),
     ('long word', 'x' * 100 + ' y'),
     ('paragraphs', '.hidden begins\n\nsecond  paragraph\twith tabs\n \n\n. dot after blank\n'),
     ('blanks at the ends', '  two blanks lead, two trail  '),
     ('tabs', '\tleading\tinner\t'),
-    ('line breaks', '\nline one\nline two\n\nline four\n'),
+    ('line breaks', '\nline one\nline two\n\nline four\n\n'),
     ('carriage returns', '\r\na\r\nb\rc\r'),
     ('empty', ''),
 ]
@@ -77,7 +82,9 @@ ASCII_SPACE = ' \t\n\r\v\f'
 
 
 def escape(form, text, *first):
-    result = subprocess.run([TOOL, 'escape', form, *first], input=text.encode(),
+    # Bytes, whatever the locale's encoding.
+    result = subprocess.run([TOOL, 'escape', form, *(f.encode() for f in first)],
+                            input=text.encode(),
                             stdout=subprocess.PIPE, check=True)
     return result.stdout.decode()
 
@@ -238,8 +245,10 @@ class EscapeTest(unittest.TestCase):
                            'Maintainer: Studio <studio@example.com>\nDescription: game\n'
                            + ''.join('%s: %s\n' % field for field in fields.items())
                            + 'X-End: end\n')
-                subprocess.run(['dpkg-deb', '--build', self.path('package'), self.path('game.deb')],
-                               stdout=subprocess.DEVNULL, check=True)
+                built = subprocess.run(['dpkg-deb', '--build', self.path('package'),
+                                        self.path('game.deb')],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                self.assertEqual((built.returncode, built.stderr.decode(errors='replace')), (0, ''))
 
                 def read(field):
                     return subprocess.run(['dpkg-deb', '-f', self.path('game.deb'), field],
@@ -254,10 +263,13 @@ class EscapeTest(unittest.TestCase):
                         self.assertRegex(line, r'^ (?!\..)', field)
                     self.assertNotIn(' .', lines[:1] + lines[-1:], field)
                 wrapped = read('X-Wrap')[1:]
-                for line in wrapped:
+                for line, after in zip(wrapped, wrapped[1:] + [' .']):
                     self.assertRegex(line, r'^( [^\s.]|  \.| \.$)')
                     if ' ' in line.strip():
                         self.assertLessEqual(len(line), 80, line)
+                    # Each line as full as it can be.
+                    if ' .' not in (line, after):
+                        self.assertGreater(len(line) + len(after.split()[0]) + 1, 80, line)
                 self.assertEqual(paragraphs_of('\n'.join(' ' if line == ' .' else line
                                                          for line in wrapped)),
                                  paragraphs_of(text))
@@ -346,7 +358,9 @@ SectionEnd
         for name in ('DISPLAY', 'WAYLAND_DISPLAY'):
             environment.pop(name, None)
         wineserver = os.path.join(os.path.dirname(wine), 'wineserver')
-        self.addCleanup(subprocess.run, [wineserver, '-k'], env=environment)
+        # Ended, and waited for, before the prefix goes: it writes there as it ends.
+        self.addCleanup(subprocess.run, [wineserver, '-w'], env=environment, timeout=60)
+        self.addCleanup(subprocess.run, [wineserver, '-k'], env=environment, timeout=60)
         subprocess.run([wine, 'wineboot', '-i'], env=environment, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, check=True, timeout=300)
         for name, text, folder, written in installers:
@@ -356,6 +370,7 @@ SectionEnd
                 for file in written:
                     with open(os.path.join(folder, file), 'rb') as f:
                         self.assertEqual(f.read().decode('utf-16-le'), text, file)
+
 
 if __name__ == '__main__':
     parser = argparse.ArgumentParser()

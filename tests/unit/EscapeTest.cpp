@@ -74,7 +74,8 @@ TEST(EscapeTest, DesktopExecArgument) {
       {R"(a\b)", R"("a\\\\b")"},
       {R"(say "hi" `x`)", R"("say \\"hi\\" \\`x\\`")"},
       {" lead\ttab", R"(" lead\ttab")"},
-      {"line\nbreak\rreturn", R"("line\nbreak\rreturn")"},
+      {"line\nbreak", R"("line\nbreak")"},
+      {"carriage\rreturn", R"("carriage\rreturn")"},
   };
   ExpectEscapes(DesktopExecArgument, cases);
 }
