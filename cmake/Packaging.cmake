@@ -304,9 +304,10 @@ else()
   # The launcher needs no library; a studio's game may, and its package then
   # depends on them.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  # The description as deb822 has it, written by the tool: the summary,
-  # then the paragraphs wrapped, " ." between them; CPack takes it as it is.
-  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${GAME_DEB_DESCRIPTION}\n")
+  # The description, wrapped by the tool as deb822 has it (the summary, the
+  # paragraphs, " ." between them), in the form that CPack formats into
+  # exactly that (CPackDebDescription, tools/Escape.h).
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${GAME_DEB_DESCRIPTION}")
 endif()
 
 # cpack run on its own (as its presets are) packs with the same time as the

@@ -92,6 +92,7 @@ host_tests() {
   step bash -c 'cd build/host && ./tests/platform_tests --gtest_brief=1'
   step python3 tests/build/test_package_script.py
   step python3 tests/build/test_escapes.py --tool build/host/tools/GameText
+  step python3 tests/build/test_game_rules.py --tool build/host/tools/GameText
 }
 lane host host_tests
 

@@ -302,3 +302,22 @@ std::string CMakeBracket(std::string_view text) {
   bool breaks = !text.empty() && (text[0] == '\n' || text[0] == '\r');
   return "[" + equals + "[" + (breaks ? "\n" : "") + std::string(text) + "]" + equals + "]";
 }
+
+std::string CPackDebDescription(std::string_view deb822) {
+  size_t end = deb822.find('\n');
+  std::string out(deb822.substr(0, end));
+  bool all_begin_blank = end != std::string_view::npos;
+  std::vector<std::string> lines;
+  while (end != std::string_view::npos) {
+    size_t start = end + 1;
+    end = deb822.find('\n', start);
+    std::string line(deb822.substr(start, end == std::string_view::npos ? end : end - start));
+    if (line == " .") line.clear();
+    if (!line.empty() && line[0] == ' ') line.erase(0, 1);
+    if (line.empty() || line[0] != ' ') all_begin_blank = false;
+    lines.push_back(line);
+  }
+  if (all_begin_blank) lines.front()[0] = '\t';
+  for (const std::string& line : lines) out += "\n" + line;
+  return lines.empty() ? out : out + "\n";
+}

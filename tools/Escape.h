@@ -79,3 +79,13 @@ std::string Deb822Text(std::string_view first, std::string_view body, Deb822Body
 // begins with one (CMake drops the first). CMake reads CR LF in a file as
 // LF, in a bracket too: such a CR does not come back.
 std::string CMakeBracket(std::string_view text);
+
+// The value to give CPack's DEB generator for a Description that it must
+// write as `deb822` (a Deb822Text value) holds it. CPack formats what it is
+// given itself: it strips the last line, then, unless every other line
+// already begins with a blank, puts one blank before each line and " ."
+// for an empty one. So each line goes with its first blank taken off (" ."
+// empty), and a line break ends the text, which CPack drops; a text whose
+// every line would still begin with a blank (one line shown verbatim) has
+// that line's blank written as a tab, which makes CPack format it.
+std::string CPackDebDescription(std::string_view deb822);

@@ -519,8 +519,8 @@ bool WriteOutputs(const Game& game, const BuildFacts& facts, std::string* error)
       {"GAME_PUBLISHER", game.publisher},
       {"GAME_MAINTAINER", game.maintainer},
       {"GAME_HOMEPAGE", game.homepage},
-      {"GAME_DEB_DESCRIPTION", Deb822Text(DebSummary(game), DebDescriptionBody(game),
-                                          Deb822Body::kWrap)},
+      {"GAME_DEB_DESCRIPTION", CPackDebDescription(Deb822Text(
+                                   DebSummary(game), DebDescriptionBody(game), Deb822Body::kWrap))},
       {"GAME_ICON", game.icon},
       {"GAME_ICO", IcoPath(game, facts)},
       {"GAME_LICENSE_FILE", game.license_file},

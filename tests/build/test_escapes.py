@@ -361,8 +361,20 @@ SectionEnd
         # Ended, and waited for, before the prefix goes: it writes there as it ends.
         self.addCleanup(subprocess.run, [wineserver, '-w'], env=environment, timeout=60)
         self.addCleanup(subprocess.run, [wineserver, '-k'], env=environment, timeout=60)
-        subprocess.run([wine, 'wineboot', '-i'], env=environment, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, check=True, timeout=300)
+        # Wine has been seen, once in many runs, to fail making a fresh prefix
+        # (tests/harness/wine.py): tried again in a new one. Its errors go to a
+        # file: the services it leaves running keep that open.
+        for attempt in range(3):
+            with open(self.path('wineboot.log'), 'w+b') as log:
+                booted = subprocess.run([wine, 'wineboot', '-i'], env=environment,
+                                        stdout=subprocess.DEVNULL, stderr=log, timeout=300)
+            if booted.returncode == 0:
+                break
+            subprocess.run([wineserver, '-k'], env=environment, timeout=60)
+            subprocess.run([wineserver, '-w'], env=environment, timeout=60)
+            shutil.rmtree(environment['WINEPREFIX'], ignore_errors=True)
+        with open(self.path('wineboot.log'), 'rb') as log:
+            self.assertEqual(booted.returncode, 0, log.read().decode(errors='replace'))
         for name, text, folder, written in installers:
             with self.subTest(name):
                 subprocess.run([wine, os.path.join(folder, 'installer.exe')], env=environment,
