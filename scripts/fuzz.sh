@@ -14,7 +14,8 @@ cmake --build --preset fuzz -j"$(nproc)"
 # inputs into the first corpus folder only, which lies under build/. The
 # targets run side by side, each for the same time, and each one's output
 # is shown when all have ended.
-targets=(CommandLineFuzzer:command-line DialogTextFuzzer:dialog-text PeImageFuzzer:pe-image)
+targets=(CommandLineFuzzer:command-line DialogTextFuzzer:dialog-text PeImageFuzzer:pe-image
+         GameFileFuzzer:game-file)
 pids=()
 for target in "${targets[@]}"; do
   fuzzer=${target%%:*}

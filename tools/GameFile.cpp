@@ -256,7 +256,7 @@ bool PngSize(const std::string& path, unsigned* width, unsigned* height) {
 
 class Reader {
  public:
-  Reader(const json& file, const fs::path& folder) : file_(file), folder_(folder) {}
+  explicit Reader(const fs::path& folder) : folder_(folder) {}
 
   // A path of the file's, from the file's folder; it must exist, as a
   // folder when `folder` is set, else as a file.
@@ -282,12 +282,11 @@ class Reader {
   Fault fault;
 
  private:
-  const json& file_;
   fs::path folder_;
 };
 
 bool Fill(const json& file, const fs::path& folder, Game* game, Fault* fault) {
-  Reader reader(file, folder);
+  Reader reader(folder);
   game->name = Text(file, "name");
   game->id = Text(file, "id");
   game->package = Text(file, "package");
@@ -398,7 +397,13 @@ bool GameFile::Read(const std::string& path, Game* game, std::string* error) {
   }
   std::ifstream in(file, std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return FromText(text, file.string(), game, error);
+}
 
+bool GameFile::FromText(const std::string& text, const std::string& path, Game* game,
+                        std::string* error) {
+  fs::path file = path;
+  std::string reading = "The game file " + file.string();
   FirstLook look;
   if (!json::sax_parse(text, &look)) {
     *error = reading + (look.fault.rfind("\"", 0) == 0 ? ": " : " ") + look.fault;

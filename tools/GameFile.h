@@ -15,4 +15,9 @@ class GameFile {
   // a key that no rule has (with the one probably meant), a wrong type, a
   // value that breaks its rule, a file or folder that is not there.
   static bool Read(const std::string& path, Game* game, std::string* error);
+
+  // The same for `text`, the content of the game file `path` (absolute),
+  // whose folder the file's paths are taken from.
+  static bool FromText(const std::string& text, const std::string& path, Game* game,
+                       std::string* error);
 };

@@ -27,6 +27,7 @@
 """
 
 import argparse
+import datetime
 import hashlib
 import json
 import os
@@ -323,10 +324,13 @@ class IconTest(unittest.TestCase):
                                  digest(os.path.join(ROOT, 'res', name)))
 
 
-def make_signing_certificate(folder, studio='Quorvane Studio'):
+def make_signing_certificate(folder, studio='Quorvane Studio', valid_from=None):
     """A throwaway certificate authority and a code-signing certificate that
     it issued to `studio`, as a PKCS#12 file with a password file. Returns
-    (p12, password file, CA certificate)."""
+    (p12, password file, CA certificate). Both are valid from now for 30
+    days; from `valid_from` (a datetime.date) when given, until 30 days
+    after it or after today, whichever is later: for a signing time that
+    may lie in the past."""
     def openssl(*args):
         subprocess.run(['openssl', *args], cwd=folder, check=True, capture_output=True)
     with open(os.path.join(folder, 'password'), 'w') as f:
@@ -342,6 +346,30 @@ def make_signing_certificate(folder, studio='Quorvane Studio'):
             '-subj', '/CN=' + studio)
     openssl('x509', '-req', '-in', 'signing.csr', '-CA', 'ca.crt', '-CAkey', 'ca.key',
             '-set_serial', '7', '-days', '30', '-extfile', 'signing.ext', '-out', 'signing.crt')
+    if valid_from is not None:
+        # Both again, from the same keys, with openssl ca: the one command of
+        # this OpenSSL that sets the first day.
+        last = max(valid_from, datetime.date.today()) + datetime.timedelta(days=30)
+        dates = ['-startdate', valid_from.strftime('%Y%m%d000000Z'),
+                 '-enddate', last.strftime('%Y%m%d000000Z')]
+        with open(os.path.join(folder, 'ca.cnf'), 'w') as f:
+            f.write('[ca]\ndefault_ca = test_ca\n'
+                    '[test_ca]\ndatabase = index.txt\nnew_certs_dir = .\nserial = serial\n'
+                    'default_md = sha256\npolicy = any_name\nunique_subject = no\n'
+                    '[any_name]\ncommonName = supplied\n'
+                    '[ca_ext]\nbasicConstraints = critical,CA:TRUE\n'
+                    'keyUsage = critical,keyCertSign,cRLSign\n')
+        with open(os.path.join(folder, 'index.txt'), 'w') as f:
+            pass
+        with open(os.path.join(folder, 'serial'), 'w') as f:
+            f.write('07\n')
+        openssl('req', '-new', '-key', 'ca.key', '-out', 'ca.csr', '-subj',
+                '/CN=%s Test CA' % studio)
+        openssl('ca', '-batch', '-config', 'ca.cnf', '-selfsign', '-keyfile', 'ca.key', '-in',
+                'ca.csr', '-out', 'ca.crt', '-extensions', 'ca_ext', '-notext', *dates)
+        openssl('ca', '-batch', '-config', 'ca.cnf', '-cert', 'ca.crt', '-keyfile', 'ca.key',
+                '-in', 'signing.csr', '-out', 'signing.crt', '-extfile', 'signing.ext',
+                '-notext', *dates)
     openssl('pkcs12', '-export', '-out', 'signing.p12', '-inkey', 'signing.key', '-in',
             'signing.crt', '-certfile', 'ca.crt', '-passout', 'file:password')
     return tuple(os.path.join(folder, name) for name in ('signing.p12', 'password', 'ca.crt'))
