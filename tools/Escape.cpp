@@ -2,6 +2,8 @@
 
 #include "Escape.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/linux/text/Utf8.h"
@@ -29,6 +31,22 @@ bool IsExecReserved(char c) {
   // command-line splitters may take for a separator.
   static constexpr std::string_view kReserved = " \t\n\r\"'\\><~|&;$*?#()`";
   return kReserved.find(c) != std::string_view::npos;
+}
+
+// What stands for `c` right after a $ in a string for makensis, which reads
+// a define, an environment variable or an escape there even after "$$";
+// empty for a character that needs nothing.
+std::string_view NsisAfterDollar(char c) {
+  switch (c) {
+    case '{':
+      return "${U+7B}";
+    case '%':
+      return "${U+25}";
+    case '\\':
+      return "${U+5C}";
+    default:
+      return "";
+  }
 }
 
 size_t Columns(std::string_view text) { return Utf8Characters(text).size(); }
@@ -152,20 +170,10 @@ std::string NsisString(std::string_view text) {
     char c = text[i];
     if (c == '$') {
       out += "$$";
-      // makensis looks for ${define}, $%variable% and $\ escapes even right
-      // after "$$", so the character that follows is written by its code.
-      if (i + 1 < text.size()) {
-        switch (text[i + 1]) {
-          case '{':
-            out += "${U+7B}", ++i;
-            break;
-          case '%':
-            out += "${U+25}", ++i;
-            break;
-          case '\\':
-            out += "${U+5C}", ++i;
-            break;
-        }
+      std::string_view code = i + 1 < text.size() ? NsisAfterDollar(text[i + 1]) : "";
+      if (!code.empty()) {
+        out += code;
+        ++i;
       }
     } else if (c == '"') {
       out += "$\\\"";
@@ -204,8 +212,7 @@ std::string DesktopValue(std::string_view text) {
 }
 
 std::string DesktopExecArgument(std::string_view text) {
-  bool quoted = text.empty();
-  for (char c : text) quoted = quoted || IsExecReserved(c);
+  bool quoted = text.empty() || std::any_of(text.begin(), text.end(), IsExecReserved);
   std::string argument = quoted ? "\"" : "";
   for (char c : text) {
     if (c == '%') {

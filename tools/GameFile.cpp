@@ -191,8 +191,8 @@ bool CheckValue(const GameRule& rule, const std::string& key, const json& value,
     if (inner_rule == nullptr || member.find_first_of(".[") != std::string::npos) {
       std::string nearest = NearestKey(rule.key, member);
       std::string hint = nearest.empty() ? "" : " Did you mean \"" + nearest + "\"?";
-      *fault = {prefix + member, "is not a key of the game file." + hint + " The keys are: " +
-                                     Joined(members, ", ") + "."};
+      *fault = {prefix + member, "is not a key of the game file." + hint +
+                                     " The keys are: " + Joined(members, ", ") + "."};
       return false;
     }
   }
@@ -420,8 +420,7 @@ bool GameFile::FromText(const std::string& text, const std::string& path, Game* 
   GameRule top;
   top.type = ValueType::kObject;
   Fault fault;
-  if (!CheckValue(top, "", value, &fault) ||
-      !Fill(value, file.parent_path(), game, &fault)) {
+  if (!CheckValue(top, "", value, &fault) || !Fill(value, file.parent_path(), game, &fault)) {
     *error = reading + ": \"" + fault.key + "\": " + fault.rule;
     return false;
   }

@@ -54,8 +54,8 @@ bool Fill(const fs::path& template_path, const Values& values, std::string* out,
     if (close == std::string::npos) break;
     std::string name = text.substr(open + 1, close - open - 1);
     auto found = values.find(name);
-    bool is_name = !name.empty() && name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_") ==
-                                        std::string::npos;
+    bool is_name =
+        !name.empty() && name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_") == std::string::npos;
     if (!is_name) {
       *out += text.substr(at, open + 1 - at);
       at = open + 1;
@@ -100,7 +100,9 @@ Civil CivilFromDays(long long z) {
   return {static_cast<long long>(yoe) + era * 400 + (m <= 2), m, d};
 }
 
-long long FloorDays(long long epoch) { return epoch >= 0 ? epoch / 86400 : (epoch - 86399) / 86400; }
+long long FloorDays(long long epoch) {
+  return epoch >= 0 ? epoch / 86400 : (epoch - 86399) / 86400;
+}
 
 std::string Two(unsigned n) { return std::string(1, '0' + n / 10) + char('0' + n % 10); }
 
@@ -115,8 +117,8 @@ std::string ChangelogDate(long long epoch) {
   return std::string(kDays[((days % 7) + 7) % 7]) + ", " + Two(date.day) + " " +
          kMonths[date.month - 1] + " " + std::to_string(date.year) + " " +
          Two(static_cast<unsigned>(seconds / 3600)) + ":" +
-         Two(static_cast<unsigned>(seconds / 60 % 60)) + ":" + Two(static_cast<unsigned>(seconds % 60)) +
-         " +0000";
+         Two(static_cast<unsigned>(seconds / 60 % 60)) + ":" +
+         Two(static_cast<unsigned>(seconds % 60)) + " +0000";
 }
 
 std::string Year(long long epoch) { return std::to_string(CivilFromDays(FloorDays(epoch)).year); }
@@ -186,8 +188,8 @@ std::string LauncherTexts(const Game& game, const BuildFacts& facts) {
          "#ifndef GAME_LAUNCHER_TEXTS_H\n#define GAME_LAUNCHER_TEXTS_H\n\n"
          "#include \"StringIds.h\"\n\n"
          "#define GAME_COMMAND_TEXT " +
-         RcLiteral(SystemOf(game, facts.system).command) +
-         "\n#define ERROR_TITLE_TEXT " + RcLiteral(game.name) + "\n\n#endif\n";
+         RcLiteral(SystemOf(game, facts.system).command) + "\n#define ERROR_TITLE_TEXT " +
+         RcLiteral(game.name) + "\n\n#endif\n";
 }
 
 std::string IcoPath(const Game& game, const BuildFacts& facts) {
@@ -247,8 +249,8 @@ std::string XmlLines(const std::vector<std::pair<std::string, std::string>>& ele
   std::string xml;
   for (const auto& [open, text] : elements) {
     std::string close = open.substr(0, open.find(' '));
-    xml += (xml.empty() ? "" : "\n") + indent + "<" + open + ">" + XmlText(text) + "</" + close +
-           ">";
+    xml +=
+        (xml.empty() ? "" : "\n") + indent + "<" + open + ">" + XmlText(text) + "</" + close + ">";
   }
   return xml;
 }
@@ -279,7 +281,8 @@ Values LinuxValues(const Game& game, const BuildFacts& facts, const BuildDate& d
   if (!game.homepage.empty()) urls.push_back({"url type=\"homepage\"", game.homepage});
   if (!game.support.empty()) urls.push_back({"url type=\"help\"", game.support});
   std::vector<std::pair<std::string, std::string>> xml_categories;
-  for (const std::string& category : game.categories) xml_categories.push_back({"category", category});
+  for (const std::string& category : game.categories)
+    xml_categories.push_back({"category", category});
   bool wrap = game.license_file.empty();
   return {
       {"DESKTOP_NAME", DesktopValue(game.name)},
@@ -305,8 +308,8 @@ Values LinuxValues(const Game& game, const BuildFacts& facts, const BuildDate& d
       {"DEB_DATE", ChangelogDate(date.epoch)},
       {"DEB_SOURCE", game.homepage.empty() ? "" : "Source: " + Deb822Line(game.homepage) + "\n"},
       {"DEB_COPYRIGHT", Deb822Line(Copyright(game, date))},
-      {"DEB_LICENSE", Deb822Text(game.license, LicenseText(game),
-                                 wrap ? Deb822Body::kWrap : Deb822Body::kKeep)},
+      {"DEB_LICENSE",
+       Deb822Text(game.license, LicenseText(game), wrap ? Deb822Body::kWrap : Deb822Body::kKeep)},
       {"LAUNCHER", game.launcher},
   };
 }
@@ -367,24 +370,41 @@ std::string NsisDefines(const Game& game, const BuildFacts& facts, const BuildDa
   return text;
 }
 
+// How the Windows programs are signed: the command line's certificate and
+// password file, else the game file's.
+struct Signing {
+  std::string pkcs12, password_file, password_variable;
+  bool required = false;
+};
+
+Signing SigningOf(const Game& game, const BuildFacts& facts) {
+  Signing signing{game.sign_pkcs12, game.sign_password_file, game.sign_password_variable,
+                  game.sign_required || facts.require_signing};
+  if (!facts.sign_pkcs12.empty()) {
+    signing.pkcs12 = facts.sign_pkcs12;
+    signing.password_file = facts.sign_password_file;
+    signing.password_variable.clear();
+  }
+  return signing;
+}
+
 std::string SignScript(const Game& game, const BuildFacts& facts, const BuildDate& date,
-                       const std::string& pkcs12, const std::string& password_file,
-                       const std::string& password_variable) {
+                       const Signing& signing) {
   std::string password, readpass;
-  if (!password_variable.empty()) {
-    password = "printenv " + ShellWord(password_variable) + " | ";
+  if (!signing.password_variable.empty()) {
+    password = "printenv " + ShellWord(signing.password_variable) + " | ";
     readpass = "/dev/stdin";
   } else {
-    readpass = ShellWord(password_file);
+    readpass = ShellWord(signing.password_file);
   }
   std::string url = game.homepage.empty() ? "" : "-i " + ShellWord(game.homepage) + " ";
   return "#!/bin/sh\n"
          "# Made by the configure step: signs the Windows program IN into OUT, or in\n"
          "# place when no OUT is given, at the build's fixed time.\n"
          "set -e\nin=$1\nout=${2:-$1.signed}\nrm -f \"$out\"\n" +
-         password + ShellWord(facts.osslsigncode) + " sign -pkcs12 " + ShellWord(pkcs12) +
-         " -readpass " + readpass + " -h sha256 -n " + ShellWord(game.name) + " " + url +
-         "-time " + std::to_string(date.epoch) +
+         password + ShellWord(facts.osslsigncode) + " sign -pkcs12 " + ShellWord(signing.pkcs12) +
+         " -readpass " + readpass + " -h sha256 -n " + ShellWord(game.name) + " " + url + "-time " +
+         std::to_string(date.epoch) +
          " -in \"$in\" -out \"$out\" >/dev/null\n"
          "[ -n \"${2:-}\" ] || mv -f \"$out\" \"$in\"\n";
 }
@@ -413,21 +433,21 @@ std::string IsoDate(long long epoch) {
 }
 
 bool ApplyFolders(const BuildFacts& facts, bool every_system, Game* game, std::string* error) {
-  for (auto [name, system, given] :
-       {std::tuple{"windows", &game->windows, facts.windows_folder},
-        std::tuple{"linux", &game->linux, facts.linux_folder}}) {
+  for (auto [name, system, given] : {std::tuple{"windows", &game->windows, facts.windows_folder},
+                                     std::tuple{"linux", &game->linux, facts.linux_folder}}) {
     if (!every_system && facts.system != name) continue;
     std::string upper = std::string(name) == "windows" ? "WINDOWS" : "LINUX";
-    std::string folder = !given.empty() ? given : !facts.both_folder.empty() ? facts.both_folder
-                                                                             : system->folder;
+    std::string folder = !given.empty()               ? given
+                         : !facts.both_folder.empty() ? facts.both_folder
+                                                      : system->folder;
     if (folder.empty()) continue;
     std::error_code ignored;
     fs::path path = fs::absolute(folder, ignored).lexically_normal();
     if (!fs::is_directory(path, ignored)) {
-      std::string where = !given.empty()            ? "-DQUORVANE_" + upper + "_GAME_DIR"
-                          : !facts.both_folder.empty() ? std::string("-DQUORVANE_GAME_DIR")
-                                                       : "The game file " + game->file +
-                                                             ": \"folders." + name + "\"";
+      std::string where = !given.empty() ? "-DQUORVANE_" + upper + "_GAME_DIR"
+                          : !facts.both_folder.empty()
+                              ? std::string("-DQUORVANE_GAME_DIR")
+                              : "The game file " + game->file + ": \"folders." + name + "\"";
       *error = where + ": the game's " + name + " files should be in \"" + path.string() +
                "\", which is not a folder.";
       return false;
@@ -455,7 +475,9 @@ std::string PackageFault(const std::string& system, const std::string& folder,
   } else {
     std::string head = ReadFile(file).substr(0, 4);
     bool windows = head.compare(0, 2, "MZ") == 0;
-    bool elf = head == "\x7f" "ELF";
+    bool elf = head ==
+               "\x7f"
+               "ELF";
     bool script = head.compare(0, 2, "#!") == 0;
     if (system == "windows" && !windows) {
       problem = "it is not a Windows program";
@@ -471,13 +493,14 @@ std::string PackageFault(const std::string& system, const std::string& folder,
   bool exe = length >= 4 && (program.compare(length - 4, 4, ".exe") == 0 ||
                              program.compare(length - 4, 4, ".EXE") == 0);
   if (system == "linux" && exe) {
-    advice = "The Linux command names a Windows program: give the Linux program in the game "
-             "file's \"command\": { \"linux\": ... }.";
+    advice =
+        "The Linux command names a Windows program: give the Linux program in the game "
+        "file's \"command\": { \"linux\": ... }.";
   } else if (!fs::exists(file, ignored)) {
     advice = "Check the game file's \"command\": { \"" + system +
              "\": ... } (the Windows launcher adds .exe to a name without one), and that its "
-             "\"folders\" (or -DQUORVANE_" + upper + "_GAME_DIR=<folder>) give the game's " +
-             system + " files.";
+             "\"folders\" (or -DQUORVANE_" +
+             upper + "_GAME_DIR=<folder>) give the game's " + system + " files.";
   } else {
     advice = "Give the game's " + system + " files in the game file's \"folders\" (or -DQUORVANE_" +
              upper + "_GAME_DIR=<folder>).";
@@ -499,13 +522,7 @@ bool WriteOutputs(const Game& game, const BuildFacts& facts, std::string* error)
   }
 
   // Signing: the command line's, else the game file's.
-  std::string pkcs12 = game.sign_pkcs12, password_file = game.sign_password_file,
-              password_variable = game.sign_password_variable;
-  if (!facts.sign_pkcs12.empty()) {
-    pkcs12 = facts.sign_pkcs12;
-    password_file = facts.sign_password_file;
-    password_variable.clear();
-  }
+  Signing signing = SigningOf(game, facts);
 
   std::string cmake = "# Made by the configure step from the game file (tools/GameOutputs.cpp).\n";
   const std::pair<const char*, std::string> values[] = {
@@ -529,10 +546,10 @@ bool WriteOutputs(const Game& game, const BuildFacts& facts, std::string* error)
       {"GAME_FOLDER", system.folder},
       {"GAME_ICON_SIZES", IconSizes(game, ";")},
       {"GAME_EPOCH", std::to_string(date.epoch)},
-      {"GAME_SIGN_PKCS12", pkcs12},
-      {"GAME_SIGN_PASSWORD_FILE", password_file},
-      {"GAME_SIGN_PASSWORD_VARIABLE", password_variable},
-      {"GAME_SIGN_REQUIRED", game.sign_required || facts.require_signing ? "ON" : "OFF"},
+      {"GAME_SIGN_PKCS12", signing.pkcs12},
+      {"GAME_SIGN_PASSWORD_FILE", signing.password_file},
+      {"GAME_SIGN_PASSWORD_VARIABLE", signing.password_variable},
+      {"GAME_SIGN_REQUIRED", signing.required ? "ON" : "OFF"},
   };
   for (const auto& [name, value] : values) cmake += CMakeSet(name, value);
 
@@ -551,12 +568,10 @@ bool WriteOutputs(const Game& game, const BuildFacts& facts, std::string* error)
         !WriteIfChanged(binary / "res" / "launcher.manifest", text, error))
       return false;
     if (!WriteIfChanged(binary / "installer" / "Defines.nsh",
-                        NsisDefines(game, facts, date, !pkcs12.empty()), error))
+                        NsisDefines(game, facts, date, !signing.pkcs12.empty()), error))
       return false;
-    if (!pkcs12.empty() && !WriteIfChanged(binary / "sign.sh",
-                                           SignScript(game, facts, date, pkcs12, password_file,
-                                                      password_variable),
-                                           error))
+    if (!signing.pkcs12.empty() &&
+        !WriteIfChanged(binary / "sign.sh", SignScript(game, facts, date, signing), error))
       return false;
     return true;
   }
@@ -629,7 +644,7 @@ bool PrintPlan(const Game& game, const BuildFacts& facts, const std::string& mac
   std::printf("The support log's folder: \"%s\" (the name, as a folder may be named).\n",
               SafeFolderName(game.name, game.launcher).c_str());
 
-  std::string pkcs12 = facts.sign_pkcs12.empty() ? game.sign_pkcs12 : facts.sign_pkcs12;
+  Signing signing = SigningOf(game, facts);
   std::string systems;
   for (const char* system : {"linux", "windows"}) {
     const GameSystem& it = SystemOf(game, system);
@@ -649,17 +664,16 @@ bool PrintPlan(const Game& game, const BuildFacts& facts, const std::string& mac
     }
     systems += std::string(systems.empty() ? "" : ";") + system;
     std::vector<std::pair<std::string, std::string>> packages;
-    std::string signing;
+    std::string signed_by;
     if (std::string(system) == "linux") {
-      packages = {{game.package + "-" + game.version + "-linux-" + machine + ".tar.gz",
-                   game.version},
-                  {game.package + "_" + game.deb_version + "_" + deb_arch + ".deb",
-                   game.deb_version}};
-      signing = "unsigned (Linux packages carry no code signature)";
+      packages = {
+          {game.package + "-" + game.version + "-linux-" + machine + ".tar.gz", game.version},
+          {game.package + "_" + game.deb_version + "_" + deb_arch + ".deb", game.deb_version}};
+      signed_by = "unsigned (Linux packages carry no code signature)";
     } else {
       packages = {{game.package + "-" + game.version + "-windows-x64.zip", game.version},
                   {game.package + "-" + game.version + "-windows-x64.exe", game.version}};
-      signing = pkcs12.empty() ? "unsigned" : "signed with " + pkcs12;
+      signed_by = signing.pkcs12.empty() ? "unsigned" : "signed with " + signing.pkcs12;
     }
     for (const auto& [name, version] : packages) {
       std::printf("%s\n  version %s; the game from %s\n", name.c_str(), version.c_str(),
@@ -669,15 +683,12 @@ bool PrintPlan(const Game& game, const BuildFacts& facts, const std::string& mac
       std::printf("    id 4 (the box's title):  %s\n", game.name.c_str());
       if (std::string(system) == "windows")
         std::printf("  installs into \"%s\" under Program Files\n", game.install_folder.c_str());
-      std::printf("  %s\n", signing.c_str());
+      std::printf("  %s\n", signed_by.c_str());
     }
   }
-  *plan = CMakeSet("PLAN_SYSTEMS", systems) + CMakeSet("PLAN_SIGN_PKCS12", pkcs12) +
-          CMakeSet("PLAN_SIGN_PASSWORD_FILE",
-                   facts.sign_pkcs12.empty() ? game.sign_password_file : facts.sign_password_file) +
-          CMakeSet("PLAN_SIGN_PASSWORD_VARIABLE",
-                   facts.sign_pkcs12.empty() ? game.sign_password_variable : "") +
-          CMakeSet("PLAN_SIGN_REQUIRED",
-                   game.sign_required || facts.require_signing ? "ON" : "OFF");
+  *plan = CMakeSet("PLAN_SYSTEMS", systems) + CMakeSet("PLAN_SIGN_PKCS12", signing.pkcs12) +
+          CMakeSet("PLAN_SIGN_PASSWORD_FILE", signing.password_file) +
+          CMakeSet("PLAN_SIGN_PASSWORD_VARIABLE", signing.password_variable) +
+          CMakeSet("PLAN_SIGN_REQUIRED", signing.required ? "ON" : "OFF");
   return true;
 }

@@ -13,11 +13,11 @@
 
 // What the build tells the tool of itself.
 struct BuildFacts {
-  std::string system = "linux";  // linux or windows: the launcher being built
-  std::string layout = "folder";  // folder (the game's folder) or system (the .deb)
-  std::string arch = "x64";       // Windows: x64 or x86
-  std::string source;             // the launcher's sources
-  std::string binary;             // the build folder
+  std::string system = "linux";       // linux or windows: the launcher being built
+  std::string layout = "folder";      // folder (the game's folder) or system (the .deb)
+  std::string arch = "x64";           // Windows: x64 or x86
+  std::string source;                 // the launcher's sources
+  std::string binary;                 // the build folder
   std::string prefix = "/usr/local";  // where the system layout installs
   std::string launcher_version;       // the launcher's own, 1.0.0.2
   // Folders given on the command line, which stand in for the game file's:

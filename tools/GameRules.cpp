@@ -337,7 +337,8 @@ std::string NearestName(const std::string& word, const std::vector<std::string>&
 std::string NearestKey(const std::string& object, const std::string& word) {
   std::string folded;
   for (char c : word)
-    if (c != '_' && c != '-') folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (c != '_' && c != '-')
+      folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   std::vector<std::string> members = MembersOf(object);
   std::string prefix = object.empty() ? "" : object + ".";
   for (const std::string& member : members) {
@@ -357,8 +358,8 @@ std::string TextFault(const GameRule& rule, const std::string& text) {
     if (IsForbidden(code_point, rule.text)) {
       char hex[16];
       std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(code_point));
-      return std::string("holds the control character ") + hex + " after " +
-             std::to_string(count) + " characters";
+      return std::string("holds the control character ") + hex + " after " + std::to_string(count) +
+             " characters";
     }
     ++count;
   }

@@ -26,11 +26,11 @@ struct GameRule {
   ValueType type = ValueType::kString;
   bool required = false;  // within its object
   TextKind text = TextKind::kNone;
-  size_t min_length = 0;  // characters
-  size_t max_length = 0;  // characters; 0: no bound
-  size_t max_bytes = 0;   // UTF-8 bytes; 0: no bound
-  std::string pattern;    // ECMAScript, for the reader and the schema alike
-  std::vector<std::string> words;  // values taken even when the pattern refuses them
+  size_t min_length = 0;               // characters
+  size_t max_length = 0;               // characters; 0: no bound
+  size_t max_bytes = 0;                // UTF-8 bytes; 0: no bound
+  std::string pattern;                 // ECMAScript, for the reader and the schema alike
+  std::vector<std::string> words;      // values taken even when the pattern refuses them
   long long minimum = 0, maximum = 0;  // kInteger
   size_t min_members = 0;              // kObject
   std::vector<std::string> one_of;     // kObject: exactly one of these members

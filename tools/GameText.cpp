@@ -204,8 +204,9 @@ int main(int argc, char** argv) {
     if (!nearest.empty()) std::printf("%s\n", nearest.c_str());
     return 0;
   }
-  std::fprintf(stderr,
-               "usage: GameText configure|plan|package-check|nsis-files|check|schema|program|escape|"
-               "nearest ...\n");
+  std::fprintf(
+      stderr,
+      "usage: GameText configure|plan|package-check|nsis-files|check|schema|program|escape|"
+      "nearest ...\n");
   return 2;
 }

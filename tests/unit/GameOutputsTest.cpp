@@ -23,9 +23,8 @@ class GameOutputsTest : public testing::Test {
  protected:
   void SetUp() override {
     folder_ = fs::path(testing::TempDir()) /
-              ("game-outputs-" + std::string(testing::UnitTest::GetInstance()
-                                                 ->current_test_info()
-                                                 ->name()));
+              ("game-outputs-" +
+               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
@@ -50,7 +49,9 @@ TEST_F(GameOutputsTest, APackageHoldsTheProgramItsCommandNamesByTheLaunchersRule
   Write("win/Binaries/Win64/Etoile Tactics.exe", "MZ\x90");
   Write("win/Game.exe", "MZ\x90");
   Write("win/Tool.bat", "@echo off");
-  Write("lin/bin/game", "\x7f" "ELF");
+  Write("lin/bin/game",
+        "\x7f"
+        "ELF");
   Write("lin/start.sh", "#!/bin/sh\n");
   Write("lin/Game.exe", "MZ\x90");
   Write("lin/readme.txt", "words");
@@ -136,8 +137,7 @@ TEST_F(GameOutputsTest, AHostileGameReachesEveryFileAsWrittenAndItsFolderIsSafe)
             std::string::npos)
       << desktop;
   std::string metainfo = Read(folder_ / "build/res/linux/com.studio.Mork.metainfo.xml");
-  EXPECT_NE(metainfo.find("<summary>Ash; [A B] ]==] 100% &lt;sea&gt;</summary>"),
-            std::string::npos)
+  EXPECT_NE(metainfo.find("<summary>Ash; [A B] ]==] 100% &lt;sea&gt;</summary>"), std::string::npos)
       << metainfo;
   EXPECT_NE(metainfo.find("date=\"2026-12-01\""), std::string::npos);
   std::string copyright = Read(folder_ / "build/res/linux/copyright");
