@@ -143,7 +143,11 @@ TEST_F(GameOutputsTest, AHostileGameReachesEveryFileAsWrittenAndItsFolderIsSafe)
   std::string copyright = Read(folder_ / "build/res/linux/copyright");
   EXPECT_NE(copyright.find("distributors; they may"), std::string::npos) << copyright;
   std::string cmake = Read(folder_ / "build/game/game.cmake");
-  EXPECT_NE(cmake.find(" .hidden start\n .\n Second paragraph"), std::string::npos) << cmake;
+  // The .deb's description, as CPack takes it to write " .hidden" verbatim
+  // (a line that begins with " ." is reserved) and " ." between paragraphs.
+  EXPECT_NE(cmake.find("[Ash; [A B] ]==] 100% <sea>\n .hidden start\n\nSecond paragraph\n]"),
+            std::string::npos)
+      << cmake;
 
   facts.system = "windows";
   ASSERT_TRUE(WriteOutputs(game, facts, &error)) << error;
