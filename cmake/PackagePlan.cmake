@@ -3,7 +3,8 @@ cmake_minimum_required(VERSION 3.25)
 # tool reads and checks the game file, checks each system's folder for the
 # program its command names, and prints what each package will be; then the
 # signing is tried, so that a wrong password or a half-given pair stops
-# before anything is built. Writes PLAN, the systems to make packages for.
+# before anything is built. Writes PLAN, the systems to make packages for,
+# and PLAN.epoch, the packages' date, which every step then takes.
 #
 #   cmake -DGAME_FILE=<file or empty> -DTOOLS=<folder> -DPLAN=<file>
 #         [-DQUORVANE_...=<value>...] -P cmake/PackagePlan.cmake
@@ -50,3 +51,4 @@ elseif(PLAN_SIGN_REQUIRED AND "windows" IN_LIST PLAN_SYSTEMS)
 endif()
 string(REPLACE ";" "\n" systems "${PLAN_SYSTEMS}")
 file(WRITE "${PLAN}" "${systems}\n")
+file(WRITE "${PLAN}.epoch" "${PLAN_EPOCH}\n")

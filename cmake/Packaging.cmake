@@ -8,9 +8,8 @@
 # desktop entry, icons, AppStream metadata and the package's documents.
 
 # The game's files for this system (the tool worked them out from the game
-# file and -DQUORVANE_*GAME_DIR); the one date of the packages.
+# file and -DQUORVANE_*GAME_DIR).
 set(game_dir "${GAME_FOLDER}")
-set(QUORVANE_EPOCH "${GAME_EPOCH}")
 
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -90,6 +90,11 @@ if $dry_run; then
   exit 0
 fi
 
+# The packages' date, which the plan worked out (SOURCE_DATE_EPOCH, else the
+# game's release, else the last commit), for every step that records one.
+export SOURCE_DATE_EPOCH
+SOURCE_DATE_EPOCH=$(cat "$logs/plan.epoch")
+
 presets=()
 grep -qx linux "$logs/plan" && presets+=(package-linux package-deb)
 grep -qx windows "$logs/plan" && presets+=(package-windows)

@@ -3,7 +3,8 @@
 // One escaper for each text format that the packages are written in. Each
 // takes a studio's text exactly as the game file gives it (UTF-8) and
 // returns it written so that the format's own reader gives back that text,
-// whatever characters it holds. Nothing else in the tool escapes by hand.
+// whatever characters it holds, but for those that a format cannot hold at
+// all, which each says. Nothing else in the tool escapes by hand.
 
 #include <string>
 #include <string_view>

@@ -689,6 +689,7 @@ bool PrintPlan(const Game& game, const BuildFacts& facts, const std::string& mac
   *plan = CMakeSet("PLAN_SYSTEMS", systems) + CMakeSet("PLAN_SIGN_PKCS12", signing.pkcs12) +
           CMakeSet("PLAN_SIGN_PASSWORD_FILE", signing.password_file) +
           CMakeSet("PLAN_SIGN_PASSWORD_VARIABLE", signing.password_variable) +
-          CMakeSet("PLAN_SIGN_REQUIRED", signing.required ? "ON" : "OFF");
+          CMakeSet("PLAN_SIGN_REQUIRED", signing.required ? "ON" : "OFF") +
+          CMakeSet("PLAN_EPOCH", std::to_string(date.epoch));
   return true;
 }

@@ -29,16 +29,19 @@
 import argparse
 import datetime
 import hashlib
+import io
 import json
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tarfile
 import tempfile
 import time
 import unittest
+import xml.etree.ElementTree as ET
 import zipfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -1205,6 +1208,401 @@ class StudioGameTest(unittest.TestCase):
         text = result.texts[0].replace(session.windows_path(top), '')
         self.assertIn('Etoile Tactics', text)
         self.assertNotIn('quorvane', text.lower())
+
+
+# A game file whose texts hold what one format or another takes for its own:
+# quotes, "$", "${...}", "$%...%" and "$\" (NSIS), "@...@" (the templates'
+# and CMake's fill-ins), "&" and "<>" (XML), "\" and "%" (desktop entries),
+# ";" and "[...]" (CMake's lists), "]==]" (CMake's brackets), letters beyond
+# ASCII, and a name that begins with "un.", as the installer's uninstaller
+# functions do. Its description has a paragraph wider than a .deb's lines,
+# one that begins with "." and a bracket opened in one paragraph and closed
+# in another. A name of 64 bytes: its Windows folder is the name with _ for
+# what Windows does not allow, uncut.
+HOSTILE_NAME = 'un.Knight\'s "Quest" $X ${X} @X@ & <A> \\ 100% ; [A B] ]==] \u00e9 \u661f'
+HOSTILE_PUBLISHER = ('Knight\'s "Studio" $%TEMP% $\\n ${X} @X@ & <Co> \\ 5% ; [A B] ]==] '
+                     '\u00e9 \u661f')
+HOSTILE_SUMMARY = 'Knight\'s "Quest": $X ${X} @X@ & <B> \\ 50% ; [A B] ]==] \u00e9 \u661f'
+HOSTILE_PARAGRAPHS = [
+    'The knight\'s "Quest" leads through $X, ${X}, @X@ and $%TEMP% lands & <castle> gates, '
+    'past \\ walls at 100% speed; [A bracket opens here, to close two paragraphs below.',
+    '.A paragraph that begins with a dot, as no line of a .deb\'s description may: '
+    '\u00e9 \u661f.',
+    'B] closes it; &amp; stays as written, and so do \'single\' and "double" quotes.',
+]
+HOSTILE_MAINTAINER = "Knight's Studio <support@knight.example>"
+HOSTILE_HOMEPAGE = 'https://knight.example/quest?a=1&b=%24X&c=$X'
+HOSTILE_SUPPORT = "https://knight.example/help?q=$%TEMP%&r='1'"
+HOSTILE_WINDOWS_COMMAND = '".\\Knight $X\\Game" -dx12'
+HOSTILE_LINUX_COMMAND = '"./Knight\'s Quest/game" --fast'
+HOSTILE_RELEASED = datetime.date(2026, 12, 1)
+# The release day at midnight UTC, as its dates are written.
+HOSTILE_EPOCH = 1796083200
+
+
+def version_strings(exe):
+    """{key: value} of the version block's StringFileInfo, read node by node
+    as Windows reads it."""
+    data = wrestool(exe, '--type=16')
+    strings = {}
+
+    def node(offset, path):
+        length, value_length, is_text = struct.unpack_from('<HHH', data, offset)
+        end = offset + 6
+        while data[end:end + 2] != b'\0\0':
+            end += 2
+        key = data[offset + 6:end].decode('utf-16-le')
+        value = (end + 2 + 3) & ~3
+        size = value_length * 2 if is_text else value_length
+        if path[1:2] == ['StringFileInfo'] and len(path) == 3:
+            strings[key] = data[value:value + size].decode('utf-16-le').partition('\0')[0]
+        child = (value + size + 3) & ~3
+        while child < offset + length:
+            child_length = struct.unpack_from('<H', data, child)[0]
+            if child_length == 0:
+                break
+            node(child, path + [key])
+            child = (child + child_length + 3) & ~3
+
+    node(0, [])
+    return strings
+
+
+def desktop_entry(path):
+    """{key: (value as written, string value)} of a desktop entry's group,
+    its escapes undone by the desktop entry rules (\\s \\n \\t \\r \\\\)."""
+    escapes = {'s': ' ', 'n': '\n', 't': '\t', 'r': '\r', '\\': '\\'}
+    entry = {}
+    for line in read(path).decode('utf-8').splitlines():
+        key, equals, value = line.partition('=')
+        if equals and not line.startswith('#'):
+            entry[key] = (value, re.sub(r'\\(.)', lambda m: escapes[m.group(1)], value))
+    return entry
+
+
+def deb822(text):
+    """The paragraphs of a deb822 file, each {field: value}; a value's
+    continuation lines follow its first line after a line break, as
+    written."""
+    paragraphs, fields, name = [], {}, None
+    for line in text.split('\n'):
+        if not line.strip():
+            if fields:
+                paragraphs.append(fields)
+            fields = {}
+        elif line[0] in ' \t':
+            fields[name] += '\n' + line
+        else:
+            name, _, value = line.partition(':')
+            fields[name] = value.strip()
+    if fields:
+        paragraphs.append(fields)
+    return paragraphs
+
+
+def deb822_paragraphs(lines):
+    """The paragraphs of a wrapped deb822 value's continuation lines, each
+    on one line: the leading blank goes, " ." ends a paragraph, and a line
+    shown verbatim (two blanks) loses its second blank too."""
+    paragraphs = [[]]
+    for line in lines:
+        if line == ' .':
+            paragraphs.append([])
+        else:
+            paragraphs[-1].append(line[2:] if line.startswith('  ') else line[1:])
+    return [' '.join(words) for words in paragraphs]
+
+
+class HostileGameTest(unittest.TestCase):
+    """One packaging run of a game file whose texts hold what the formats
+    of the packages take for their own, without SOURCE_DATE_EPOCH, so that
+    the game's release day dates everything: each text, read back as its
+    format reads it, is what the studio wrote, in all four packages."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.work = os.path.join(WORK, 'hostile')
+        shutil.rmtree(cls.work, ignore_errors=True)
+        game = os.path.join(cls.work, 'game')
+        os.makedirs(game)
+        # Valid on the release day, which may lie before today.
+        cls.p12, _, cls.ca = make_signing_certificate(
+            game, studio='Knight Studio',
+            valid_from=HOSTILE_RELEASED - datetime.timedelta(days=30))
+        # The game's programs where the commands name them: folders whose
+        # names hold a blank and a "$", and a "'".
+        windows_program = os.path.join(game, 'windows', 'Knight $X', 'Game.exe')
+        linux_program = os.path.join(game, 'linux', "Knight's Quest", 'game')
+        os.makedirs(os.path.dirname(windows_program))
+        os.makedirs(os.path.dirname(linux_program))
+        shutil.copy(os.path.join(WINDOWS, 'tests', 'StandInGame.exe'), windows_program)
+        subprocess.run(['strip', '-o', linux_program, os.path.join(HOST, 'tests', 'StandInGame')],
+                       check=True)
+        with open(os.path.join(game, 'game.json'), 'w', encoding='utf-8') as f:
+            json.dump({
+                'name': HOSTILE_NAME,
+                'id': 'com.knight.KnightsQuest',
+                'package': 'knights-quest',
+                'launcher': 'KnightsQuest',
+                'version': '3.1.4',
+                'released': HOSTILE_RELEASED.isoformat(),
+                'publisher': HOSTILE_PUBLISHER,
+                'maintainer': HOSTILE_MAINTAINER,
+                'homepage': HOSTILE_HOMEPAGE,
+                'support': HOSTILE_SUPPORT,
+                'summary': HOSTILE_SUMMARY,
+                'description': '\n\n'.join(HOSTILE_PARAGRAPHS),
+                'command': {'windows': HOSTILE_WINDOWS_COMMAND, 'linux': HOSTILE_LINUX_COMMAND},
+                'folders': {'windows': 'windows', 'linux': 'linux'},
+                'signing': {'pkcs12': 'signing.p12', 'passwordFile': 'password'},
+            }, f, ensure_ascii=False, indent=2)
+        cls.source = copy_sources(os.path.join(cls.work, 'launcher'))
+        env = {k: v for k, v in os.environ.items() if k != 'SOURCE_DATE_EPOCH'}
+        result = subprocess.run(['bash', 'scripts/package.sh', '--game',
+                                 os.path.join(game, 'game.json')], cwd=cls.source, env=env,
+                                capture_output=True)
+        if result.returncode != 0:
+            raise AssertionError((result.stdout + result.stderr).decode('utf-8', 'replace'))
+        folder = os.path.join(cls.source, 'build', 'packages')
+        cls.packages = {name: os.path.join(folder, name) for name in os.listdir(folder)
+                        if not name.endswith('.sha256')}
+        cls.unpacked = unpack_everything(cls.packages, os.path.join(cls.work, 'unpacked'))
+        cls.deb = cls.packages['knights-quest_3.1.4_amd64.deb']
+        cls.installer = cls.packages['knights-quest-3.1.4-windows-x64.exe']
+        cls.launcher = os.path.join(cls.unpacked['knights-quest-3.1.4-windows-x64.zip'],
+                                    'KnightsQuest.exe')
+        cls.top = os.path.join(cls.unpacked['knights-quest-3.1.4-linux-x86_64.tar.gz'],
+                               'knights-quest-3.1.4-linux-x86_64')
+
+    def test_the_windows_launcher_holds_the_command_the_name_and_the_publisher(self):
+        self.assertEqual(windows_table(self.launcher), {3: HOSTILE_WINDOWS_COMMAND.encode(),
+                                                        4: HOSTILE_NAME.encode()})
+        strings = version_strings(self.launcher)
+        self.assertEqual({key: strings.get(key) for key in (
+            'ProductName', 'CompanyName', 'LegalCopyright', 'FileDescription', 'ProductVersion')},
+            {'ProductName': HOSTILE_NAME, 'CompanyName': HOSTILE_PUBLISHER,
+             'LegalCopyright': 'Copyright (C) 2026 ' + HOSTILE_PUBLISHER,
+             'FileDescription': HOSTILE_NAME + ' Launcher', 'ProductVersion': '3.1.4'})
+
+    def test_the_linux_launcher_starts_the_command_and_its_box_has_the_name(self):
+        root = os.path.join(self.work, 'linux-run')
+        shutil.rmtree(root, ignore_errors=True)
+        os.makedirs(root)
+        record = os.path.join(root, 'record')
+        env = dict(os.environ, LANG='C.UTF-8', STAND_IN_RECORD=record, XDG_STATE_HOME=root,
+                   DISPLAY=':99')
+        for name in ('LANGUAGE', 'LC_ALL', 'LC_MESSAGES', 'HOST_LC_ALL', 'WAYLAND_DISPLAY'):
+            env.pop(name, None)
+        launcher = os.path.join(self.top, 'KnightsQuest')
+        self.assertEqual(subprocess.run([launcher], cwd=self.top, env=env, timeout=60).returncode,
+                         0)
+        # The launcher ends once it has started the game: the game's record
+        # is the event that says it ran.
+        deadline = time.monotonic() + 60
+        while not os.path.exists(record) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        fields = read(record).split(b'\0')
+        self.assertEqual([fields[i + 1].decode() for i, field in enumerate(fields)
+                          if field == b'arg'], ["./Knight's Quest/game", '--fast'])
+        games = os.path.join(self.top, "Knight's Quest")
+        os.rename(games, games + '.away')
+        self.addCleanup(os.rename, games + '.away', games)
+        dialog = DialogStandIn(root)
+        env['PATH'] = dialog.path()
+        self.assertEqual(subprocess.run([launcher], cwd=self.top, env=env, timeout=60).returncode,
+                         0)
+        self.assertEqual([caption for caption, _ in dialog.boxes()], [HOSTILE_NAME])
+
+    def test_every_windows_program_is_signed_on_the_release_day(self):
+        for exe in (self.launcher, self.installer,
+                    os.path.join(self.unpacked[os.path.basename(self.installer)],
+                                 'Uninstall.exe')):
+            with self.subTest(os.path.basename(exe)):
+                result = subprocess.run(['osslsigncode', 'verify', '-CAfile', self.ca, '-in', exe],
+                                        capture_output=True)
+                output = (result.stdout + result.stderr).decode('utf-8', 'replace')
+                self.assertEqual(result.returncode, 0, output)
+                self.assertEqual(re.findall(r'^\s*Signing time: (.*)$', output, re.M),
+                                 ['Dec  1 00:00:00 2026 GMT'])
+
+    def test_the_deb_describes_the_game_as_written(self):
+        def field(name):
+            return subprocess.run(['dpkg-deb', '-f', self.deb, name], capture_output=True,
+                                  check=True).stdout.decode('utf-8').rstrip('\n')
+        lines = field('Description').split('\n')
+        self.assertEqual(lines[0], HOSTILE_SUMMARY)
+        for line in lines[1:]:
+            self.assertLessEqual(len(line), 80, line)
+            # " ." followed by text is reserved; a line shown verbatim
+            # begins with two blanks.
+            self.assertNotRegex(line, r'^ \.(?!$)')
+        self.assertEqual(deb822_paragraphs(lines[1:]), HOSTILE_PARAGRAPHS)
+        self.assertEqual((field('Maintainer'), field('Homepage')),
+                         (HOSTILE_MAINTAINER, HOSTILE_HOMEPAGE))
+
+    def test_the_deb_passes_lintian(self):
+        result = subprocess.run(['lintian', '--fail-on', 'error,warning', self.deb],
+                                capture_output=True)
+        self.assertEqual(result.returncode, 0,
+                         (result.stdout + result.stderr).decode('utf-8', 'replace'))
+
+    def test_the_debs_copyright_and_changelog_name_the_game_as_written(self):
+        doc = os.path.join(self.unpacked[os.path.basename(self.deb)], 'usr/share/doc/knights-quest')
+        header, files = deb822(read(os.path.join(doc, 'copyright')).decode('utf-8'))
+        self.assertEqual({key: header.get(key) for key in ('Upstream-Name', 'Upstream-Contact',
+                                                            'Source')},
+                         {'Upstream-Name': HOSTILE_NAME, 'Upstream-Contact': HOSTILE_MAINTAINER,
+                          'Source': HOSTILE_HOMEPAGE})
+        self.assertEqual(files['Copyright'], '2026 ' + HOSTILE_PUBLISHER)
+        license = files['License'].split('\n')
+        self.assertEqual(license[0], 'LicenseRef-proprietary')
+        [terms] = deb822_paragraphs(license[1:])
+        self.assertIn(' from %s or its distributors; they may not ' % HOSTILE_PUBLISHER, terms)
+        changelog = os.path.join(self.work, 'changelog')
+        with open(changelog, 'wb') as f:
+            f.write(subprocess.run(['gzip', '-dc', os.path.join(doc, 'changelog.gz')],
+                                   capture_output=True, check=True).stdout)
+        parsed = deb822(subprocess.run(['dpkg-parsechangelog', '-l', changelog],
+                                       capture_output=True, check=True).stdout.decode('utf-8'))[0]
+        self.assertEqual({key: parsed[key] for key in ('Source', 'Version', 'Maintainer', 'Date',
+                                                       'Timestamp')},
+                         {'Source': 'knights-quest', 'Version': '3.1.4',
+                          'Maintainer': HOSTILE_MAINTAINER,
+                          'Date': 'Tue, 01 Dec 2026 00:00:00 +0000',
+                          'Timestamp': str(HOSTILE_EPOCH)})
+        self.assertIn(' of the %s launcher.' % HOSTILE_NAME, parsed['Changes'])
+
+    def test_both_menu_entries_hold_the_name_and_the_summary(self):
+        deb_entry = os.path.join(self.unpacked[os.path.basename(self.deb)],
+                                 'usr/share/applications/com.knight.KnightsQuest.desktop')
+        home = os.path.join(self.work, 'home')
+        shutil.rmtree(home, ignore_errors=True)
+        os.makedirs(home)
+        env = dict(os.environ, HOME=home)
+        env.pop('XDG_DATA_HOME', None)
+        install = os.path.join(self.top, 'install.sh')
+        result = subprocess.run([install], env=env, capture_output=True, check=True)
+        self.assertEqual(result.stdout.decode('utf-8').split('\n')[0],
+                         '%s is in your menu, started from %s.' % (HOSTILE_NAME, self.top))
+        tgz_entry = os.path.join(home, '.local/share/applications/com.knight.KnightsQuest.desktop')
+        written = []
+        for entry in (deb_entry, tgz_entry):
+            with self.subTest(entry):
+                result = subprocess.run(['desktop-file-validate', entry], capture_output=True)
+                self.assertEqual((result.returncode, result.stdout + result.stderr), (0, b''))
+                fields = desktop_entry(entry)
+                self.assertEqual((fields['Name'][1], fields['Comment'][1]),
+                                 (HOSTILE_NAME, HOSTILE_SUMMARY))
+                written.append((fields['Name'][0], fields['Comment'][0]))
+        self.assertEqual(written[0], written[1])
+        subprocess.run([install, '--uninstall'], env=env, check=True, stdout=subprocess.DEVNULL)
+        self.assertEqual(os.listdir(home), [])
+
+    def test_appstream_of_both_linux_packages_holds_the_game_as_written(self):
+        for metainfo in (os.path.join(self.unpacked[os.path.basename(self.deb)],
+                                      'usr/share/metainfo/com.knight.KnightsQuest.metainfo.xml'),
+                         os.path.join(self.top, 'desktop/com.knight.KnightsQuest.metainfo.xml')):
+            with self.subTest(metainfo):
+                result = subprocess.run(['appstreamcli', 'validate', '--no-net', metainfo],
+                                        capture_output=True)
+                self.assertEqual(result.returncode, 0,
+                                 (result.stdout + result.stderr).decode('utf-8', 'replace'))
+                component = ET.parse(metainfo).getroot()
+                self.assertEqual({
+                    'name': component.findtext('name'),
+                    'summary': component.findtext('summary'),
+                    'developer_name': component.findtext('developer_name'),
+                    'description': [''.join(p.itertext()) for p in component.find('description')],
+                    'urls': {url.get('type'): url.text for url in component.findall('url')},
+                    'releases': [(release.get('version'), release.get('date'))
+                                 for release in component.find('releases')],
+                }, {
+                    'name': HOSTILE_NAME, 'summary': HOSTILE_SUMMARY,
+                    'developer_name': HOSTILE_PUBLISHER, 'description': HOSTILE_PARAGRAPHS,
+                    'urls': {'homepage': HOSTILE_HOMEPAGE, 'help': HOSTILE_SUPPORT},
+                    'releases': [('3.1.4', '2026-12-01')],
+                })
+
+    def test_the_archives_date_every_file_on_the_release_day(self):
+        with tarfile.open(self.packages['knights-quest-3.1.4-linux-x86_64.tar.gz']) as t:
+            self.assertEqual({member.mtime for member in t.getmembers()}, {HOSTILE_EPOCH})
+        data = subprocess.run(['dpkg-deb', '--fsys-tarfile', self.deb], capture_output=True,
+                              check=True).stdout
+        with tarfile.open(fileobj=io.BytesIO(data)) as t:
+            self.assertEqual({member.mtime for member in t.getmembers()}, {HOSTILE_EPOCH})
+
+    def test_each_package_holds_the_games_files_under_their_names(self):
+        with zipfile.ZipFile(self.packages['knights-quest-3.1.4-windows-x64.zip']) as z:
+            files = sorted(n for n in z.namelist() if not n.endswith('/'))
+        self.assertEqual(files, ['Knight $X/Game.exe', 'KnightsQuest.exe'])
+        listing = subprocess.run(['7z', 'l', '-slt', self.installer], capture_output=True,
+                                 check=True).stdout.decode('utf-8')
+        # Besides the files: the installer's own plug-ins, and its parts
+        # that 7-Zip names by number.
+        names = re.findall(r'^Path = (?!\$PLUGINSDIR|\[\d+\]$)(.+)$', listing, re.M)[1:]
+        self.assertEqual(sorted(n.replace('\\', '/') for n in names),
+                         files + ['Uninstall.exe'])
+        with tarfile.open(self.packages['knights-quest-3.1.4-linux-x86_64.tar.gz']) as t:
+            self.assertIn("knights-quest-3.1.4-linux-x86_64/Knight's Quest/game", t.getnames())
+        listing = subprocess.run(['dpkg-deb', '-c', self.deb], capture_output=True,
+                                 check=True).stdout.decode('utf-8')
+        self.assertIn(" ./usr/lib/games/knights-quest/Knight's Quest/game\n", listing)
+
+    def test_the_installer_installs_under_the_name_and_uninstalls_without_a_trace(self):
+        # makensis writes 32-bit installers, which Wine runs with its 32-bit
+        # part only.
+        if not (os.access('/usr/lib/wine/wine', os.X_OK) and kernel_runs_32_bit_programs()):
+            self.skipTest('this machine does not run 32-bit Windows programs, as the installer '
+                          'is: no Wine 32-bit part, or a kernel without them')
+        session = WineSession(WINDOWS)
+        self.addCleanup(session.close)
+
+        def wine(*args):
+            return subprocess.run([session.wine, *args], env=session.env, capture_output=True,
+                                  timeout=120)
+
+        def settles(path, exists):
+            """Whether `path` exists, or is gone, as `exists` says, within a
+            minute: the uninstaller runs on from a copy of itself."""
+            deadline = time.monotonic() + 60
+            while os.path.lexists(path) != exists and time.monotonic() < deadline:
+                time.sleep(0.1)
+            return os.path.lexists(path) == exists
+
+        result = wine('start', '/wait', '/unix', self.installer, '/S')
+        self.assertEqual(result.returncode, 0, result.stderr)
+        # Under Program Files, in the name's folder, with _ for what Windows
+        # does not allow in a folder's name.
+        folder_name = re.sub(r'[<>:"/\\|?*]', '_', HOSTILE_NAME)
+        windows_folder = 'C:\\Program Files\\' + folder_name
+        drive = os.path.join(session.env['WINEPREFIX'], 'drive_c')
+        folder = os.path.join(drive, 'Program Files', folder_name)
+        installed = sorted(os.path.relpath(os.path.join(d, n), folder)
+                           for d, _, names in os.walk(folder) for n in names)
+        self.assertEqual(installed, ['Knight $X/Game.exe', 'KnightsQuest.exe', 'Uninstall.exe'])
+        shortcut = os.path.join(drive, 'ProgramData/Microsoft/Windows/Start Menu/Programs',
+                                folder_name + '.lnk')
+        self.assertTrue(os.path.isfile(shortcut), shortcut)
+
+        exported = os.path.join(session.root, 'entry.reg')
+        key = ('HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\'
+               'com.knight.KnightsQuest')
+        wine('reg', 'export', key, session.windows_path(exported), '/y')
+        with open(exported, encoding='utf-16') as f:
+            values = dict(re.findall(r'^"(\w+)"="(.*)"\r?$', f.read(), re.M))
+        values = {name: re.sub(r'\\(.)', r'\1', value) for name, value in values.items()}
+        self.assertEqual(
+            {name: values.get(name) for name in ('DisplayName', 'Publisher', 'DisplayVersion',
+                                                  'URLInfoAbout', 'HelpLink', 'InstallLocation')},
+            {'DisplayName': HOSTILE_NAME, 'Publisher': HOSTILE_PUBLISHER,
+             'DisplayVersion': '3.1.4', 'URLInfoAbout': HOSTILE_HOMEPAGE,
+             'HelpLink': HOSTILE_SUPPORT, 'InstallLocation': windows_folder})
+
+        wine('start', '/wait', '/unix', os.path.join(folder, 'Uninstall.exe'), '/S')
+        self.assertTrue(settles(folder, exists=False),
+                        os.listdir(folder) if os.path.exists(folder) else '')
+        self.assertFalse(os.path.lexists(shortcut))
+        self.assertNotEqual(wine('reg', 'query', key).returncode, 0, 'the entry is still there')
 
 
 class GameFileRefusedTest(unittest.TestCase):
