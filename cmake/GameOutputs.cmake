@@ -3,7 +3,7 @@
 # launcher's two texts (game/LauncherTexts.h), what the Windows resources
 # say of the game (res/GameIdentity.h, res/launcher.manifest), the Linux
 # menus' and the .deb's files (res/linux/), the installer's definitions
-# (installer/Defines.nsh), the signing script (sign.sh) and the values this
+# (installer/Game.nsh), the signing script (sign.sh) and the values this
 # build takes (game/game.cmake). It writes a file only when its content
 # changes, so that a new version rebuilds the resources alone and a new text
 # only what compiles the texts. Here: the options that the tool is told of,

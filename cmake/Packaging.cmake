@@ -260,7 +260,7 @@ if(WIN32)
   endif()
   # Signed as the launcher is: the installer once makensis has written it,
   # and the uninstaller before makensis puts it into the installer (the
-  # tool's Defines.nsh says so, with this script's path).
+  # tool's Game.nsh says so, with this script's path).
   if(sign_pkcs12 AND sign_script MATCHES "[\"'`$\\%]")
     message(FATAL_ERROR "The installer cannot be signed from the build folder "
       "\"${PROJECT_BINARY_DIR}\": its name has one of the characters \" ' ` $ \\ %, which "
@@ -286,7 +286,7 @@ if(WIN32)
             ${PROJECT_BINARY_DIR}/installer/Files.nsh
     DEPENDS ${PROJECT_BINARY_DIR}/installer/files.txt "${GAME_TOOL}" VERBATIM)
   add_custom_target(InstallerFiles ALL DEPENDS ${PROJECT_BINARY_DIR}/installer/Files.nsh)
-  set(CPACK_QUORVANE_NSIS_DEFINES ${PROJECT_BINARY_DIR}/installer/Defines.nsh)
+  set(CPACK_QUORVANE_NSIS_GAME ${PROJECT_BINARY_DIR}/installer/Game.nsh)
 elseif(NOT system_layout)
   set(CPACK_GENERATOR TGZ)
   set(CPACK_PACKAGE_FILE_NAME "${GAME_PACKAGE}-${GAME_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR}")

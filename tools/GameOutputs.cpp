@@ -338,26 +338,25 @@ std::string InstallScript(const Game& game, std::string script) {
   return script;
 }
 
-std::string NsisDefines(const Game& game, const BuildFacts& facts, const BuildDate& date,
-                        bool signing) {
-  const std::pair<const char*, std::string> values[] = {
-      {"GAME_NAME", game.name},
-      {"GAME_SHORTCUT", SafeFolderName(game.name, game.launcher)},
-      {"GAME_PUBLISHER", game.publisher},
-      {"GAME_COPYRIGHT", Copyright(game, date)},
-      {"GAME_VERSION", game.version},
-      {"GAME_VERSION_DOTTED", game.version_dotted},
-      {"GAME_INSTALL_FOLDER", game.install_folder},
+// The installer's part that the game file gives (installer/Game.nsh). The
+// game's texts are written into the commands that use them, each read once:
+// never into a !define, which makensis reads again wherever it is used, and
+// which no writing gets a text through whole (Escape.h). The installer's
+// pages and entries take them from variables that .onInit sets. The
+// defines hold only names that their rules keep to letters, digits and a
+// few marks, numbers, and paths of the build.
+std::string NsisScript(const Game& game, const BuildFacts& facts, const BuildDate& date,
+                       bool signing) {
+  std::string text = "; Made by the configure step from the game file (tools/GameOutputs.cpp).\n";
+  const std::pair<const char*, std::string> defines[] = {
       {"GAME_ID", game.id},
-      {"GAME_HOMEPAGE", game.homepage},
-      {"GAME_SUPPORT", game.support},
       {"LAUNCHER", game.launcher + ".exe"},
+      {"GAME_VERSION_DOTTED", game.version_dotted},
       {"GAME_ICON", IcoPath(game, facts)},
       {"GAME_LICENSE_FILE", game.license_file},
       {"GAME_FILES", (fs::path(facts.binary) / "installer" / "Files.nsh").string()},
   };
-  std::string text = "; Made by the configure step from the game file (tools/GameOutputs.cpp).\n";
-  for (const auto& [name, value] : values)
+  for (const auto& [name, value] : defines)
     if (!value.empty()) text += std::string("!define ") + name + " " + NsisString(value) + "\n";
   if (facts.arch == "x64") text += "!define PROGRAM_64_BIT\n";
   if (signing) {
@@ -367,7 +366,36 @@ std::string NsisDefines(const Game& game, const BuildFacts& facts, const BuildDa
     std::string sign = "sh \"" + (fs::path(facts.binary) / "sign.sh").string() + "\" \"%1\"";
     text += "!finalize '" + sign + "'\n!uninstfinalize '" + sign + "'\n";
   }
-  return text;
+
+  // "&" marks a button's key where the second name is used: there it is doubled.
+  std::string doubled;
+  for (char c : game.name) doubled += c == '&' ? std::string("&&") : std::string(1, c);
+  std::string program_files = facts.arch == "x64" ? "$PROGRAMFILES64\\" : "$PROGRAMFILES\\";
+  text += "Name " + NsisString(game.name) + " " + NsisString(doubled) + "\n";
+  text += "InstallDir \"" + program_files + NsisString(game.install_folder).substr(1) + "\n";
+  text += "BrandingText " + NsisString(game.name + " " + game.version) + "\n";
+  const std::pair<const char*, std::string> version_keys[] = {
+      {"ProductName", game.name},
+      {"CompanyName", game.publisher},
+      {"FileDescription", game.name + " Setup"},
+      {"FileVersion", game.version},
+      {"ProductVersion", game.version},
+      {"LegalCopyright", "Copyright " + Copyright(game, date)},
+  };
+  for (const auto& [key, value] : version_keys)
+    text += std::string("VIAddVersionKey /LANG=0 \"") + key + "\" " + NsisString(value) + "\n";
+
+  const std::pair<const char*, std::string> variables[] = {
+      {"GameName", game.name},           {"GameShortcut", SafeFolderName(game.name, game.launcher)},
+      {"GamePublisher", game.publisher}, {"GameVersion", game.version},
+      {"GameHomepage", game.homepage},   {"GameSupport", game.support},
+  };
+  std::string set;
+  for (const auto& [name, value] : variables) {
+    text += std::string("Var ") + name + "\n";
+    set += std::string("  StrCpy $") + name + " " + NsisString(value) + "\n";
+  }
+  return text + "!macro GameTexts\n" + set + "!macroend\n";
 }
 
 // How the Windows programs are signed: the command line's certificate and
@@ -567,8 +595,8 @@ bool WriteOutputs(const Game& game, const BuildFacts& facts, std::string* error)
         !Fill(source / "res" / "launcher.manifest.in", manifest, &text, error) ||
         !WriteIfChanged(binary / "res" / "launcher.manifest", text, error))
       return false;
-    if (!WriteIfChanged(binary / "installer" / "Defines.nsh",
-                        NsisDefines(game, facts, date, !signing.pkcs12.empty()), error))
+    if (!WriteIfChanged(binary / "installer" / "Game.nsh",
+                        NsisScript(game, facts, date, !signing.pkcs12.empty()), error))
       return false;
     if (!signing.pkcs12.empty() &&
         !WriteIfChanged(binary / "sign.sh", SignScript(game, facts, date, signing), error))

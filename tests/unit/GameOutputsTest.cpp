@@ -151,11 +151,17 @@ TEST_F(GameOutputsTest, AHostileGameReachesEveryFileAsWrittenAndItsFolderIsSafe)
 
   facts.system = "windows";
   ASSERT_TRUE(WriteOutputs(game, facts, &error)) << error;
-  std::string defines = Read(folder_ / "build/installer/Defines.nsh");
-  EXPECT_NE(defines.find("!define GAME_INSTALL_FOLDER \"Mörk Hamn_ Ash & Tide $$X $$${U+7B}X} @X@ "
-                         "'q' _d_ _\""),
+  // The installer's texts are written where they are used, never in a define.
+  std::string installer = Read(folder_ / "build/installer/Game.nsh");
+  EXPECT_NE(installer.find("InstallDir \"$PROGRAMFILES64\\Mörk Hamn_ Ash & Tide $$X $$${U+7B}X} "
+                           "@X@ 'q' _d_ _\"\n"),
             std::string::npos)
-      << defines;
+      << installer;
+  EXPECT_NE(installer.find("  StrCpy $GameName \"Mörk Hamn: Ash & Tide $$X $$${U+7B}X} @X@ 'q' "
+                           "$\\\"d$\\\" \\\"\n"),
+            std::string::npos)
+      << installer;
+  EXPECT_EQ(installer.find("!define GAME_NAME"), std::string::npos);
   std::string texts = Read(folder_ / "build/game/LauncherTexts.h");
   EXPECT_NE(texts.find(R"(#define GAME_COMMAND_TEXT "\042.\\Mork Hamn\042 -dx12")"),
             std::string::npos)
