@@ -84,7 +84,7 @@ std::vector<std::string_view> Words(std::string_view text) {
 
 // The paragraphs of `text`, each as its words: lines that hold nothing but
 // white space separate them.
-std::vector<std::vector<std::string_view>> Paragraphs(std::string_view text) {
+std::vector<std::vector<std::string_view>> ParagraphWords(std::string_view text) {
   std::vector<std::vector<std::string_view>> paragraphs;
   bool in_paragraph = false;
   for (std::string_view line : Lines(text)) {
@@ -138,6 +138,16 @@ std::vector<std::string> Keep(std::string_view body) {
 }
 
 }  // namespace
+
+std::vector<std::string> Paragraphs(std::string_view text) {
+  std::vector<std::string> paragraphs;
+  for (const std::vector<std::string_view>& words : ParagraphWords(text)) {
+    std::string paragraph;
+    for (std::string_view word : words) paragraph.append(paragraph.empty() ? "" : " ").append(word);
+    paragraphs.push_back(std::move(paragraph));
+  }
+  return paragraphs;
+}
 
 std::string RcLiteral(std::string_view text) {
   std::string out = "\"";
@@ -288,7 +298,7 @@ std::string Deb822Text(std::string_view first, std::string_view body, Deb822Body
   if (how == Deb822Body::kKeep) {
     lines = Keep(body);
   } else {
-    for (const std::vector<std::string_view>& paragraph : Paragraphs(body)) {
+    for (const std::vector<std::string_view>& paragraph : ParagraphWords(body)) {
       if (!lines.empty()) lines.push_back(" .");
       for (std::string& line : Wrap(paragraph)) lines.push_back(std::move(line));
     }

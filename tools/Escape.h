@@ -8,6 +8,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+// The paragraphs of a free text (a description) as every format shows
+// them: the text between lines that hold nothing but white space, each
+// paragraph's words joined by one blank.
+std::vector<std::string> Paragraphs(std::string_view text);
 
 // A string literal, quotes included, that both the C++ compiler and the
 // resource compiler (windres) read as `text`: \\ for a backslash, \042 for

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <sstream>
 #include <vector>
 
 #include "CommandLineProgram.h"
@@ -141,32 +140,6 @@ std::string DebDescriptionBody(const Game& game) {
   return "Starts the game " + game.name +
          " from its folder and gets out of the way. When the game cannot start, it says why in "
          "one error box, shown by zenity, kdialog or xmessage, whichever the desktop has.";
-}
-
-// The description's paragraphs: the text between blank lines, each on one
-// line.
-std::vector<std::string> Paragraphs(const std::string& text) {
-  std::vector<std::string> paragraphs;
-  std::string paragraph;
-  std::istringstream lines(text);
-  std::string line;
-  auto end_paragraph = [&] {
-    if (!paragraph.empty()) paragraphs.push_back(paragraph);
-    paragraph.clear();
-  };
-  while (std::getline(lines, line)) {
-    std::string words;
-    std::istringstream in(line);
-    std::string word;
-    while (in >> word) words += (words.empty() ? "" : " ") + word;
-    if (words.empty()) {
-      end_paragraph();
-    } else {
-      paragraph += (paragraph.empty() ? "" : " ") + words;
-    }
-  }
-  end_paragraph();
-  return paragraphs;
 }
 
 const GameSystem& SystemOf(const Game& game, const std::string& system) {

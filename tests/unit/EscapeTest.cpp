@@ -170,4 +170,29 @@ TEST(EscapeTest, CMakeBracket) {
   ExpectEscapes(CMakeBracket, cases);
 }
 
+// The description's paragraphs, which AppStream and the .deb both show.
+TEST(EscapeTest, Paragraphs) {
+  EXPECT_EQ(Paragraphs(""), std::vector<std::string>{});
+  EXPECT_EQ(Paragraphs("  one\n two  \t lines\n \t \n\n[A\r\n\r\nB]\n"),
+            (std::vector<std::string>{"one two lines", "[A", "B]"}));
+}
+
+// What CPack is given for the .deb's Description: CPack takes the last line
+// off, strips it, and unless every other line begins with a blank, puts a
+// blank before each line and " ." for an empty one; so that formatting
+// must give back what the tool wrapped.
+TEST(EscapeTest, CPackDebDescription) {
+  const std::vector<Case> cases = {
+      {"Summary alone", "Summary alone"},
+      {"S\n One line.", "S\nOne line.\n"},
+      {"S\n One\n .\n Two; [A\n B]", "S\nOne\n\nTwo; [A\nB]\n"},
+      // A verbatim line keeps its second blank.
+      {"S\n  .hidden\n .\n next", "S\n .hidden\n\nnext\n"},
+      // One verbatim line alone: CPack would take the text as it is, line
+      // break and all, so its blank is a tab, which makes CPack format it.
+      {"S\n  .hidden", "S\n\t.hidden\n"},
+  };
+  ExpectEscapes(CPackDebDescription, cases);
+}
+
 }  // namespace
