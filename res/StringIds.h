@@ -33,10 +33,12 @@
   X(L, REASON_PROCESSOR, 22, BOTH)                                            \
   X(L, REASON_CRASHED, 23, BOTH)                                              \
   X(L, ENDED_EARLY, 24, BOTH)                                                 \
+  X(L, ENDED_EARLY_ONE_SECOND, 78, BOTH)                                      \
   X(L, LIBRARY_NAME, 25, BOTH)                                                \
   X(L, NAME_SEPARATOR, 26, BOTH)                                              \
   X(L, REASON_DLL_NOT_FOUND, 27, WINDOWS)                                     \
   X(L, INSTALL_RUNTIME, 28, WINDOWS)                                          \
+  X(L, MEDIA_FEATURE_PACK, 76, WINDOWS)                                       \
   X(L, REASON_DLL_WRONG_MACHINE, 29, WINDOWS)                                 \
   X(L, REASON_BAD_IMAGE, 30, WINDOWS)                                         \
   X(L, REASON_DLL_TOO_OLD, 31, WINDOWS)                                       \
@@ -52,6 +54,7 @@
   X(L, ADVICE_APP_CONTROL, 38, WINDOWS)                                       \
   X(L, ADVICE_ADMIN_POLICY, 39, WINDOWS)                                      \
   X(L, ADVICE_ACCESS_DENIED, 40, WINDOWS)                                     \
+  X(L, ADVICE_PATH_TOO_LONG, 77, WINDOWS)                                     \
   /* The reasons that only the Linux watcher finds. */                       \
   X(L, REASON_WINDOWS_LINE_ENDINGS, 41, LINUX)                                \
   X(L, REASON_VERSION_MISSING, 42, LINUX)                                     \

@@ -25,8 +25,9 @@ class EarlyEndReport {
  private:
   // `names` as the reason's %1 shows them, in the sentences at `id_offset`.
   std::string NameList(const std::vector<std::string>& names, UINT id_offset) const;
-  // `products` as one list, joined as the language joins a list.
-  std::string ProductList(const std::vector<std::string>& products, UINT id_offset) const;
+  // `items` as one list, joined as the language joins a list: "A, B and C"
+  // when it is `whole`, "A, B, C" for a list that goes on with a count.
+  std::string List(const std::vector<std::string>& items, bool whole, UINT id_offset) const;
 
   LaunchSettings settings_;
 };

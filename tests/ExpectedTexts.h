@@ -29,7 +29,7 @@ constexpr char kAdviceQuarantine[] =
     "Your security program stopped the game's file: restore it from quarantine or add an "
     "exclusion, then verify the game's files in your store.";
 constexpr char kAdviceAppControl[] =
-    "Windows' app control (such as Smart App Control) blocked the game: the studio's signature "
+    "Windows app control (such as Smart App Control) blocked the game: the studio's signature "
     "is missing or not yet trusted.";
 constexpr char kAdviceAdminPolicy[] =
     "A policy set by this computer's administrator blocks the game; ask the administrator to "
@@ -37,6 +37,9 @@ constexpr char kAdviceAdminPolicy[] =
 constexpr char kAdviceAccessDenied[] =
     "Your security program may be blocking the game's file, or your account may lack the "
     "permission to run it.";
+constexpr char kAdvicePathTooLong[] =
+    "The game's path is too long for Windows: move the game to a folder with a shorter path (such "
+    "as C:\\Games), then start it again.";
 
 // The descriptions of error codes under Wine, which has texts of its own.
 constexpr char kWineError2[] = "File not found.";
@@ -60,7 +63,14 @@ constexpr char kEarlyEndCrash[] = "it crashed. Its files may be damaged or incom
 // On Windows, what the watcher adds of a game's DLLs: the runtime to
 // install, and a DLL built for another machine than the game.
 constexpr char kEarlyEndInstallRuntime[] = " Install %RUNTIME%, then start the game again.";
+// What the watcher names for a DLL of Windows' media features.
+constexpr char kMediaFeaturePack[] =
+    "the Media Feature Pack, which Windows N editions leave out (Settings, Apps, Optional "
+    "features)";
 constexpr char kEarlyEndWrongMachine[] =
     "the DLL \"%LIBRARY%\" is built for %MACHINE%, but the game is built for %GAME_MACHINE%.";
-// Any other end gets no box, only this line on standard error.
+// Any other end gets no box, only this line on standard error, which names
+// the watcher's window: the launcher's, or a test launcher's of one second.
 constexpr char kEarlyEndNoBox[] = "\"%COMMAND%\" ended within 10 seconds of its start (%HOW%).";
+constexpr char kEarlyEndNoBoxOneSecond[] =
+    "\"%COMMAND%\" ended within one second of its start (%HOW%).";

@@ -72,11 +72,15 @@
   "Es ist abgestürzt. Seine Dateien sind vielleicht beschädigt oder " \
   "unvollständig."
 #define DE_ENDED_EARLY "„%1“ wurde innerhalb von %2 Sekunden nach dem Start beendet (%3)."
+#define DE_ENDED_EARLY_ONE_SECOND "„%1“ wurde innerhalb einer Sekunde nach dem Start beendet (%2)."
 #define DE_LIBRARY_NAME "„%1“"
 #define DE_NAME_SEPARATOR ", "
 
 #define DE_REASON_DLL_NOT_FOUND "Eine benötigte DLL wurde nicht gefunden."
 #define DE_INSTALL_RUNTIME " Starten Sie das Spiel erneut, nachdem Sie %1 installiert haben."
+#define DE_MEDIA_FEATURE_PACK                                                             \
+  "das Media Feature Pack (fehlt in den N-Editionen von Windows; Einstellungen > Apps > " \
+  "Optionale Features)"
 #define DE_REASON_DLL_WRONG_MACHINE "Die DLL „%1“ ist für %2 gebaut, das Spiel aber für %3."
 #define DE_REASON_BAD_IMAGE \
   "Eine seiner DLLs ist beschädigt oder für eine andere Art von Computer gebaut."
@@ -109,3 +113,6 @@
 #define DE_ADVICE_ACCESS_DENIED                                                                    \
   "Vielleicht blockiert Ihr Sicherheitsprogramm die Datei des Spiels, oder Ihrem Konto fehlt die " \
   "Berechtigung, es auszuführen."
+#define DE_ADVICE_PATH_TOO_LONG                                                                  \
+  "Der Pfad des Spiels ist zu lang für Windows: Verschieben Sie das Spiel in einen Ordner mit " \
+  "kürzerem Pfad (etwa C:\\Games), und starten Sie es dann erneut."

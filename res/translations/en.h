@@ -95,11 +95,15 @@
 #define EN_REASON_CRASHED "it crashed. Its files may be damaged or incomplete."
 
 /* A game that ended soon after its start, for a reason of its own: %1 the
- * command, %2 the seconds, %3 how. */
+ * command, %2 the seconds of the watcher's window, %3 how. The window is ten
+ * seconds, or what a test launcher sets; %2 is never 1 (a window of one
+ * second is the text after it, %1 the command and %2 how), so the word after
+ * it takes the form of the numbers from 2 up. */
 #define EN_ENDED_EARLY "\042%1\042 ended within %2 seconds of its start (%3)."
+#define EN_ENDED_EARLY_ONE_SECOND "\042%1\042 ended within one second of its start (%2)."
 
 /* One of the libraries of REASON_LIBRARIES_MISSING (%1), and what separates
- * them. */
+ * them, as LAST_NAME_SEPARATOR separates the last. */
 #define EN_LIBRARY_NAME "\042%1\042"
 #define EN_NAME_SEPARATOR ", "
 
@@ -114,6 +118,12 @@
  * STOPPED_AT_START ends with a colon, so no reason holds another. */
 #define EN_REASON_DLL_NOT_FOUND "a DLL that it needs was not found."
 #define EN_INSTALL_RUNTIME " Install %1, then start the game again."
+/* One of the products of INSTALL_RUNTIME's list that the launcher words
+ * itself, as the player finds it in Windows: the Media Feature Pack, for a
+ * DLL of Windows' media features (Media Foundation, Windows Media), which
+ * the N editions of Windows leave out and Settings adds back. */
+#define EN_MEDIA_FEATURE_PACK \
+  "the Media Feature Pack, which Windows N editions leave out (Settings, Apps, Optional features)"
 #define EN_REASON_DLL_WRONG_MACHINE \
   "the DLL \042%1\042 is built for %2, but the game is built for %3."
 #define EN_REASON_BAD_IMAGE "one of its DLLs is damaged or built for another kind of computer."
@@ -145,8 +155,12 @@
  * explanations. */
 #define EN_LOADER_NOT_EXECUTABLE \
   "%1 needs the loader \042%2\042, which lacks the permission to be run."
-/* What joins the last name of a list to the others (see INSTALL_RUNTIME),
- * as the language joins a list: "A, B and C". */
+/* What joins the last name of a list to the others (the libraries of
+ * REASON_LIBRARIES_MISSING, the products of INSTALL_RUNTIME), as the
+ * language joins a list: "A and B", "A, B and C". A list cut short ends
+ * with MORE_NAMES instead. Chinese and Japanese write their word with
+ * blanks, for the products' Latin names; beside a library's name, which
+ * comes in their quote marks, the launcher leaves those blanks out. */
 #define EN_LAST_NAME_SEPARATOR " and "
 
 /* What the player can do when Windows refuses to start the game, after the
@@ -161,8 +175,8 @@
 #define EN_ADVICE_QUARANTINE                                                             \
   "Your security program stopped the game's file: restore it from quarantine or add an " \
   "exclusion, then verify the game's files in your store."
-#define EN_ADVICE_APP_CONTROL                                                                     \
-  "Windows' app control (such as Smart App Control) blocked the game: the studio's signature is " \
+#define EN_ADVICE_APP_CONTROL                                                                    \
+  "Windows app control (such as Smart App Control) blocked the game: the studio's signature is " \
   "missing or not yet trusted."
 #define EN_ADVICE_ADMIN_POLICY                                                                     \
   "A policy set by this computer's administrator blocks the game; ask the administrator to allow " \
@@ -170,3 +184,7 @@
 #define EN_ADVICE_ACCESS_DENIED                                                          \
   "Your security program may be blocking the game's file, or your account may lack the " \
   "permission to run it."
+/* 206, the game's path is longer than Windows takes. */
+#define EN_ADVICE_PATH_TOO_LONG                                                             \
+  "The game's path is too long for Windows: move the game to a folder with a shorter path " \
+  "(such as C:\\Games), then start it again."

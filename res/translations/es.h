@@ -15,7 +15,7 @@
   "El proceso no tiene acceso al archivo porque está siendo utilizado por " \
   "otro proceso."
 #define ES_ERROR_87 "El parámetro no es correcto."
-#define ES_ERROR_193 "%1 no es un programa que este sistema pueda ejecutar."
+#define ES_ERROR_193 "El archivo «%1» no es un programa que este sistema pueda ejecutar."
 #define ES_ERROR_206 "El nombre del archivo o la extensión es demasiado largo."
 #define ES_THE_FILE_NAMED "El archivo «%1»"
 #define ES_THE_FILE "El archivo"
@@ -70,11 +70,15 @@
 #define ES_REASON_CRASHED \
   "se cerró inesperadamente. Sus archivos pueden estar dañados o incompletos."
 #define ES_ENDED_EARLY "«%1» terminó en los %2 segundos siguientes a su inicio (%3)."
+#define ES_ENDED_EARLY_ONE_SECOND "«%1» terminó en el primer segundo tras su inicio (%2)."
 #define ES_LIBRARY_NAME "«%1»"
 #define ES_NAME_SEPARATOR ", "
 
 #define ES_REASON_DLL_NOT_FOUND "no se encontró una DLL que necesita."
 #define ES_INSTALL_RUNTIME " Instale %1 antes de volver a iniciar el juego."
+#define ES_MEDIA_FEATURE_PACK                                                           \
+  "el Media Feature Pack (no incluido en las ediciones N de Windows; Configuración > " \
+  "Aplicaciones > Características opcionales)"
 #define ES_REASON_DLL_WRONG_MACHINE \
   "la DLL «%1» está compilada para %2, pero el juego está compilado para %3."
 #define ES_REASON_BAD_IMAGE "una de sus DLL está dañada o compilada para otro tipo de equipo."
@@ -107,3 +111,6 @@
 #define ES_ADVICE_ACCESS_DENIED                                                                  \
   "Puede que su programa de seguridad esté bloqueando el archivo del juego o que su cuenta no " \
   "tenga permiso para ejecutarlo."
+#define ES_ADVICE_PATH_TOO_LONG                                                                   \
+  "La ruta del juego es demasiado larga para Windows: mueva el juego a una carpeta con una ruta " \
+  "más corta (por ejemplo, C:\\Games) y vuelva a iniciarlo."

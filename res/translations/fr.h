@@ -15,7 +15,7 @@
   "Le processus ne peut pas accéder au fichier car ce fichier est utilisé " \
   "par un autre processus."
 #define FR_ERROR_87 "Paramètre incorrect."
-#define FR_ERROR_193 "%1 n’est pas un programme que ce système puisse exécuter."
+#define FR_ERROR_193 "Le fichier « %1 » n’est pas un programme que ce système puisse exécuter."
 #define FR_ERROR_206 "Le nom de fichier ou l’extension est trop long."
 #define FR_THE_FILE_NAMED "Le fichier « %1 »"
 #define FR_THE_FILE "Le fichier"
@@ -72,25 +72,30 @@
   "détails sont sur la sortie d’erreur standard."
 #define FR_REASON_MAY_NOT_RUN "un programme qu’il lance ne peut pas être exécuté."
 #define FR_REASON_PROCESSOR "il a besoin d’instructions de processeur que cet ordinateur n’a pas."
-#define FR_REASON_CRASHED "il a planté. Ses fichiers sont peut-être endommagés ou incomplets."
+#define FR_REASON_CRASHED \
+  "il s’est fermé de manière inattendue. Ses fichiers sont peut-être endommagés ou incomplets."
 #define FR_ENDED_EARLY "« %1 » s’est arrêté dans les %2 secondes suivant son démarrage (%3)."
+#define FR_ENDED_EARLY_ONE_SECOND "« %1 » s’est arrêté dans la seconde suivant son démarrage (%2)."
 #define FR_LIBRARY_NAME "« %1 »"
 #define FR_NAME_SEPARATOR ", "
 
 #define FR_REASON_DLL_NOT_FOUND "une DLL dont il a besoin est introuvable."
 #define FR_INSTALL_RUNTIME " Installez %1, puis relancez le jeu."
+#define FR_MEDIA_FEATURE_PACK                                                               \
+  "le Media Feature Pack, absent des éditions N de Windows (Paramètres > Applications > " \
+  "Fonctionnalités facultatives)"
 #define FR_REASON_DLL_WRONG_MACHINE \
   "la DLL « %1 » est compilée pour %2, mais le jeu est compilé pour %3."
 #define FR_REASON_BAD_IMAGE \
   "l’une de ses DLL est endommagée ou compilée pour un autre type d’ordinateur."
 #define FR_REASON_DLL_TOO_OLD \
-  "la DLL « %1 » est trop ancienne pour le jeu ; il lui manque une fonction que le jeu utilise."
-#define FR_REASON_ENTRY_POINT                                                                 \
-  "l’une de ses DLL est trop ancienne pour le jeu ; il lui manque une fonction que le jeu " \
+  "la DLL « %1 » est trop ancienne pour le jeu ; il lui manque une fonction que le jeu utilise."
+#define FR_REASON_ENTRY_POINT                                                                  \
+  "l’une de ses DLL est trop ancienne pour le jeu ; il lui manque une fonction que le jeu " \
   "utilise."
 
-#define FR_REASON_VERSION_MISSING                                                                            \
-  "il a besoin d’un système plus récent. La bibliothèque « %1 » de ce système n’a pas la version " \
+#define FR_REASON_VERSION_MISSING                                                                              \
+  "il a besoin d’un système plus récent. La bibliothèque « %1 » de ce système n’a pas la version " \
   "%2 pour laquelle il a été compilé."
 
 #define FR_MORE_NAMES " et %1 autres"
@@ -113,3 +118,6 @@
 #define FR_ADVICE_ACCESS_DENIED                                                                      \
   "Votre programme de sécurité bloque peut-être le fichier du jeu, ou votre compte n’a pas la " \
   "permission de l’exécuter."
+#define FR_ADVICE_PATH_TOO_LONG                                                                     \
+  "Le chemin du jeu est trop long pour Windows : déplacez le jeu dans un dossier au chemin plus " \
+  "court (par exemple C:\\Games), puis relancez-le."

@@ -62,18 +62,21 @@
 #define JA_REASON_PROCESSOR "このコンピューターにないプロセッサ命令が必要です。"
 #define JA_REASON_CRASHED "クラッシュしました。ファイルが破損しているか不完全な可能性があります。"
 #define JA_ENDED_EARLY "「%1」は起動後 %2 秒以内に終了しました（%3）。"
+#define JA_ENDED_EARLY_ONE_SECOND "「%1」は起動後 1 秒以内に終了しました（%2）。"
 #define JA_LIBRARY_NAME "「%1」"
 #define JA_NAME_SEPARATOR "、"
 
 #define JA_REASON_DLL_NOT_FOUND "必要な DLL が見つかりませんでした。"
 #define JA_INSTALL_RUNTIME "%1 をインストールしてから、ゲームをもう一度起動してください。"
+#define JA_MEDIA_FEATURE_PACK \
+  "Windows の N エディションに含まれていない Media Feature Pack（設定 > アプリ > オプション機能）"
 #define JA_REASON_DLL_WRONG_MACHINE "DLL「%1」は %2 用にビルドされていますが、ゲームは %3 用です。"
 #define JA_REASON_BAD_IMAGE \
   "DLL のいずれかが破損しているか、別の種類のコンピューター用にビルドされています。"
 #define JA_REASON_DLL_TOO_OLD \
-  "DLL「%1」はゲームが必要とするものより古く、ゲームが使う関数がありません。"
+  "DLL「%1」はこのゲームには古すぎるため、ゲームが使う関数がありません。"
 #define JA_REASON_ENTRY_POINT \
-  "DLL のいずれかがゲームが必要とするものより古く、ゲームが使う関数がありません。"
+  "DLL のいずれかがこのゲームには古すぎるため、ゲームが使う関数がありません。"
 
 #define JA_REASON_VERSION_MISSING                                                                                                        \
   "より新しいシステムが必要です。このシステムのライブラリ「%1」には、ビルド時のバージョン %2 " \
@@ -101,3 +104,6 @@
   "セキュリティ "                                                                                                                           \
   "ソフトがゲームのファイルをブロックしているか、お使いのアカウントに実行権限がない可能性がありま" \
   "す。"
+#define JA_ADVICE_PATH_TOO_LONG                                                                                         \
+  "ゲームのパスが Windows で扱える長さを超えています。パスの短いフォルダー（C:\\Games " \
+  "など）にゲームを移動してから、もう一度起動してください。"

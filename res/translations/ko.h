@@ -57,11 +57,13 @@
 #define KO_REASON_PROCESSOR "이 컴퓨터에 없는 프로세서 명령어가 필요합니다."
 #define KO_REASON_CRASHED "비정상 종료되었습니다. 파일이 손상되었거나 불완전할 수 있습니다."
 #define KO_ENDED_EARLY "\042%1\042 프로그램이 시작 후 %2초 안에 종료되었습니다(%3)."
+#define KO_ENDED_EARLY_ONE_SECOND "\042%1\042 프로그램이 시작 후 1초 안에 종료되었습니다(%2)."
 #define KO_LIBRARY_NAME "\042%1\042"
 #define KO_NAME_SEPARATOR ", "
 
 #define KO_REASON_DLL_NOT_FOUND "필요한 DLL을 찾을 수 없습니다."
 #define KO_INSTALL_RUNTIME " 다음을 설치한 뒤 게임을 다시 시작하세요: %1."
+#define KO_MEDIA_FEATURE_PACK "Windows N 및 KN 버전에 없는 미디어 기능 팩(설정 > 앱 > 선택적 기능)"
 #define KO_REASON_DLL_WRONG_MACHINE "\042%1\042 DLL은 %2용으로 빌드되었지만 게임은 %3용입니다."
 #define KO_REASON_BAD_IMAGE "DLL 중 하나가 손상되었거나 다른 종류의 컴퓨터용으로 빌드되었습니다."
 #define KO_REASON_DLL_TOO_OLD \
@@ -83,10 +85,13 @@
 #define KO_ADVICE_QUARANTINE                                                                                                    \
   "보안 프로그램이 게임 파일을 차단했습니다. 격리된 항목에서 복원하거나 예외를 추가한 뒤 " \
   "스토어에서 게임 파일을 확인하세요."
-#define KO_ADVICE_APP_CONTROL                                                                                                     \
-  "Windows 앱 제어(예: 스마트 앱 컨트롤)가 게임을 차단했습니다. 스튜디오의 서명이 없거나 아직 " \
-  "신뢰할 수 없습니다."
+#define KO_ADVICE_APP_CONTROL                                                                                                         \
+  "Windows 앱 제어(예: 스마트 앱 컨트롤)가 게임을 차단했습니다. 스튜디오의 서명이 없거나, 서명이 " \
+  "아직 신뢰되지 않았습니다."
 #define KO_ADVICE_ADMIN_POLICY \
   "이 컴퓨터의 관리자가 설정한 정책이 게임을 차단하고 있습니다. 관리자에게 허용을 요청하세요."
 #define KO_ADVICE_ACCESS_DENIED \
   "보안 프로그램이 게임 파일을 차단하고 있거나, 계정에 게임을 실행할 권한이 없을 수 있습니다."
+#define KO_ADVICE_PATH_TOO_LONG                                                                                                \
+  "게임 경로가 Windows에서 처리하기에 너무 깁니다. 경로가 더 짧은 폴더(예: C:\\Games)로 게임을 " \
+  "옮긴 뒤 다시 시작하세요."

@@ -13,7 +13,7 @@
   "Proces nie może uzyskać dostępu do pliku, ponieważ jest on używany " \
   "przez inny proces."
 #define PL_ERROR_87 "Parametr jest niepoprawny."
-#define PL_ERROR_193 "%1 nie jest programem, który ten system może uruchomić."
+#define PL_ERROR_193 "Plik „%1” nie jest programem, który ten system może uruchomić."
 #define PL_ERROR_206 "Nazwa pliku lub rozszerzenie jest za długie."
 #define PL_THE_FILE_NAMED "Plik „%1”"
 #define PL_THE_FILE "Plik"
@@ -68,11 +68,16 @@
 #define PL_REASON_PROCESSOR "potrzebuje instrukcji procesora, których ten komputer nie ma."
 #define PL_REASON_CRASHED "uległ awarii. Jego pliki mogą być uszkodzone lub niekompletne."
 #define PL_ENDED_EARLY "Program „%1” zakończył działanie w ciągu %2 sekund od uruchomienia (%3)."
+#define PL_ENDED_EARLY_ONE_SECOND \
+  "Program „%1” zakończył działanie w ciągu sekundy od uruchomienia (%2)."
 #define PL_LIBRARY_NAME "„%1”"
 #define PL_NAME_SEPARATOR ", "
 
 #define PL_REASON_DLL_NOT_FOUND "nie znaleziono potrzebnej biblioteki DLL."
 #define PL_INSTALL_RUNTIME " Zainstaluj %1, a potem uruchom grę ponownie."
+#define PL_MEDIA_FEATURE_PACK                                                                    \
+  "pakiet Media Feature Pack (nie ma go w wersjach N systemu Windows; Ustawienia > Aplikacje > " \
+  "Funkcje opcjonalne)"
 #define PL_REASON_DLL_WRONG_MACHINE "biblioteka DLL „%1” jest zbudowana dla %2, a gra dla %3."
 #define PL_REASON_BAD_IMAGE \
   "jedna z bibliotek DLL gry jest uszkodzona lub zbudowana dla innego rodzaju komputera."
@@ -103,5 +108,8 @@
   "Zasady ustawione przez administratora tego komputera blokują grę; poproś administratora o jej " \
   "odblokowanie."
 #define PL_ADVICE_ACCESS_DENIED                                                                        \
-  "Plik gry może blokować program zabezpieczający albo Twoje konto może nie mieć uprawnienia do " \
-  "uruchomienia gry."
+  "Program zabezpieczający może blokować plik gry albo Twoje konto może nie mieć uprawnienia do " \
+  "jej uruchomienia."
+#define PL_ADVICE_PATH_TOO_LONG                                                                           \
+  "Ścieżka do gry jest za długa dla systemu Windows: przenieś grę do folderu o krótszej ścieżce " \
+  "(na przykład C:\\Games), a potem uruchom ją ponownie."

@@ -16,7 +16,7 @@
   "O processo não pode acessar o arquivo porque ele está sendo usado por " \
   "outro processo."
 #define PT_BR_ERROR_87 "O parâmetro está incorreto."
-#define PT_BR_ERROR_193 "%1 não é um programa que este sistema possa executar."
+#define PT_BR_ERROR_193 "O arquivo “%1” não é um programa que este sistema possa executar."
 #define PT_BR_ERROR_206 "O nome do arquivo ou a extensão é muito grande."
 #define PT_BR_THE_FILE_NAMED "O arquivo “%1”"
 #define PT_BR_THE_FILE "O arquivo"
@@ -74,11 +74,15 @@
 #define PT_BR_REASON_CRASHED \
   "ele fechou inesperadamente. Os arquivos dele podem estar danificados ou incompletos."
 #define PT_BR_ENDED_EARLY "“%1” terminou em até %2 segundos após iniciar (%3)."
+#define PT_BR_ENDED_EARLY_ONE_SECOND "“%1” terminou em até um segundo após iniciar (%2)."
 #define PT_BR_LIBRARY_NAME "“%1”"
 #define PT_BR_NAME_SEPARATOR ", "
 
 #define PT_BR_REASON_DLL_NOT_FOUND "uma DLL de que ele precisa não foi encontrada."
 #define PT_BR_INSTALL_RUNTIME " Instale %1 antes de iniciar o jogo novamente."
+#define PT_BR_MEDIA_FEATURE_PACK                                                               \
+  "o Media Feature Pack (ausente nas edições N do Windows; Configurações > Aplicativos > " \
+  "Recursos opcionais)"
 #define PT_BR_REASON_DLL_WRONG_MACHINE \
   "a DLL “%1” foi compilada para %2, mas o jogo foi compilado para %3."
 #define PT_BR_REASON_BAD_IMAGE \
@@ -112,3 +116,6 @@
 #define PT_BR_ADVICE_ACCESS_DENIED                                                                  \
   "Talvez seu programa de segurança esteja bloqueando o arquivo do jogo, ou sua conta não tenha " \
   "permissão para executá-lo."
+#define PT_BR_ADVICE_PATH_TOO_LONG                                                               \
+  "O caminho do jogo é longo demais para o Windows: mova o jogo para uma pasta com um caminho " \
+  "mais curto (por exemplo, C:\\Games) e inicie-o novamente."

@@ -54,20 +54,24 @@
 #define TR_REASON_WINDOWS_LINE_ENDINGS                                           \
   "Windows satır sonlarıyla kaydedilmiş bir betik ve sistem onu bu hâliyle " \
   "çalıştıramıyor. Unix satır sonlarıyla kaydedilmelidir."
-#define TR_REASON_LIBRARY_MISSING "ihtiyaç duyduğu \042%1\042 kitaplığı yüklü değil."
-#define TR_REASON_LIBRARIES_MISSING "ihtiyaç duyduğu kitaplıklardan %1 yüklü değil."
-#define TR_REASON_COMMAND_OR_LIBRARY_MISSING                                      \
-  "ihtiyaç duyduğu bir komut veya kitaplık eksik. Ayrıntılar standart hata " \
-  "çıktısında."
-#define TR_REASON_MAY_NOT_RUN "başlattığı bir programın çalıştırılmasına izin verilmiyor."
-#define TR_REASON_PROCESSOR "bu bilgisayarda olmayan işlemci komutlarına ihtiyaç duyuyor."
-#define TR_REASON_CRASHED "çöktü. Dosyaları hasarlı veya eksik olabilir."
+#define TR_REASON_LIBRARY_MISSING "İhtiyaç duyduğu \042%1\042 kitaplığı yüklü değil."
+#define TR_REASON_LIBRARIES_MISSING "İhtiyaç duyduğu kitaplıklardan %1 yüklü değil."
+#define TR_REASON_COMMAND_OR_LIBRARY_MISSING \
+  "İhtiyaç duyduğu bir komut veya kitaplık eksik. Ayrıntılar standart hata çıktısında."
+#define TR_REASON_MAY_NOT_RUN "Başlattığı bir programın çalıştırılmasına izin verilmiyor."
+#define TR_REASON_PROCESSOR "Bu bilgisayarda olmayan işlemci komutlarına ihtiyaç duyuyor."
+#define TR_REASON_CRASHED "Çöktü. Dosyaları hasarlı veya eksik olabilir."
 #define TR_ENDED_EARLY "\042%1\042, başladıktan sonraki %2 saniye içinde sona erdi (%3)."
+#define TR_ENDED_EARLY_ONE_SECOND \
+  "\042%1\042, başladıktan sonraki ilk saniye içinde sona erdi (%2)."
 #define TR_LIBRARY_NAME "\042%1\042"
 #define TR_NAME_SEPARATOR ", "
 
-#define TR_REASON_DLL_NOT_FOUND "ihtiyaç duyduğu bir DLL bulunamadı."
+#define TR_REASON_DLL_NOT_FOUND "İhtiyaç duyduğu bir DLL bulunamadı."
 #define TR_INSTALL_RUNTIME " Oyunu yeniden başlatmadan önce yükleyin: %1."
+#define TR_MEDIA_FEATURE_PACK                                                                            \
+  "Windows'un N sürümlerinde bulunmayan Media Feature Pack (Ayarlar > Uygulamalar > İsteğe bağlı " \
+  "özellikler)"
 #define TR_REASON_DLL_WRONG_MACHINE \
   "\042%1\042 DLL dosyası %2 için derlenmiş, ancak oyun %3 için derlenmiş."
 #define TR_REASON_BAD_IMAGE \
@@ -78,7 +82,7 @@
   "DLL dosyalarından biri oyun için fazla eski; oyunun kullandığı bir işlev o dosyada yok."
 
 #define TR_REASON_VERSION_MISSING                                                                       \
-  "daha yeni bir sistem gerekiyor. Bu sistemdeki \042%1\042 kitaplığında, derlendiği %2 sürümü " \
+  "Daha yeni bir sistem gerekiyor. Bu sistemdeki \042%1\042 kitaplığında, derlendiği %2 sürümü " \
   "yok."
 
 #define TR_MORE_NAMES " ve %1 tane daha"
@@ -87,13 +91,13 @@
   "%1, \042%2\042 dinamik bağlayıcısına ihtiyaç duyuyor; bu bağlayıcının çalıştırma izni yok."
 #define TR_LAST_NAME_SEPARATOR " ve "
 #define TR_ADVICE_ELEVATION                                                                                 \
-  "Oyun yönetici olarak çalıştırılmak istiyor: oyunu yeniden başlatın ve Windows sorduğunda izin " \
+  "Oyun yönetici olarak çalıştırılmak istiyor: Oyunu yeniden başlatın ve Windows sorduğunda izin " \
   "verin."
 #define TR_ADVICE_QUARANTINE                                                                             \
-  "Güvenlik programınız oyunun dosyasını engelledi: dosyayı karantinadan geri yükleyin veya bir " \
+  "Güvenlik programınız oyunun dosyasını engelledi: Dosyayı karantinadan geri yükleyin veya bir " \
   "dışlama ekleyin, ardından oyunun dosyalarını mağazanızda doğrulayın."
 #define TR_ADVICE_APP_CONTROL                                                                        \
-  "Windows'un uygulama denetimi (örneğin Akıllı Uygulama Denetimi) oyunu engelledi: stüdyonun " \
+  "Windows'un uygulama denetimi (örneğin Akıllı Uygulama Denetimi) oyunu engelledi: Stüdyonun " \
   "imzası yok veya henüz güvenilir değil."
 #define TR_ADVICE_ADMIN_POLICY                                                                       \
   "Bu bilgisayarın yöneticisinin belirlediği bir ilke oyunu engelliyor; yöneticiden oyuna izin " \
@@ -101,3 +105,6 @@
 #define TR_ADVICE_ACCESS_DENIED                                                                             \
   "Oyunun dosyasını güvenlik programınız engelliyor olabilir ya da hesabınızın onu çalıştırma " \
   "izni olmayabilir."
+#define TR_ADVICE_PATH_TOO_LONG                                                                    \
+  "Oyunun yolu Windows için çok uzun: oyunu yolu daha kısa bir klasöre (örneğin C:\\Games) " \
+  "taşıyın ve yeniden başlatın."

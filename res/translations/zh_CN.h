@@ -47,17 +47,19 @@
 #define ZH_CN_REASON_PROCESSOR "它需要这台计算机没有的处理器指令。"
 #define ZH_CN_REASON_CRASHED "它崩溃了。它的文件可能已损坏或不完整。"
 #define ZH_CN_ENDED_EARLY "“%1”在启动后 %2 秒内结束了（%3）。"
+#define ZH_CN_ENDED_EARLY_ONE_SECOND "“%1”在启动后 1 秒内结束了（%2）。"
 #define ZH_CN_LIBRARY_NAME "“%1”"
 #define ZH_CN_NAME_SEPARATOR "、"
 
 #define ZH_CN_REASON_DLL_NOT_FOUND "找不到它需要的某个 DLL。"
 #define ZH_CN_INSTALL_RUNTIME "请安装 %1，然后重新启动游戏。"
+#define ZH_CN_MEDIA_FEATURE_PACK "Windows N 版未附带的媒体功能包（设置 > 应用 > 可选功能）"
 #define ZH_CN_REASON_DLL_WRONG_MACHINE "DLL“%1”是为 %2 构建的，而游戏是为 %3 构建的。"
 #define ZH_CN_REASON_BAD_IMAGE "它的某个 DLL 已损坏，或是为其他类型的计算机构建的。"
 #define ZH_CN_REASON_DLL_TOO_OLD "DLL“%1”对该游戏来说太旧，缺少游戏使用的某个函数。"
 #define ZH_CN_REASON_ENTRY_POINT "它的某个 DLL 对该游戏来说太旧，缺少游戏使用的某个函数。"
 
-#define ZH_CN_REASON_VERSION_MISSING "它需要更新的系统。此系统的库“%1”缺少它构建时所用的版本 %2。"
+#define ZH_CN_REASON_VERSION_MISSING "它需要较新的系统。此系统的库“%1”缺少它构建时所用的版本 %2。"
 
 #define ZH_CN_MORE_NAMES "以及另外 %1 个"
 #define ZH_CN_LOG_DETAILS "详细信息：%1"
@@ -71,3 +73,5 @@
   "Windows 的应用控制（例如智能应用控制）阻止了该游戏。工作室的签名缺失或尚未受信任。"
 #define ZH_CN_ADVICE_ADMIN_POLICY "此计算机的管理员设置的策略阻止了该游戏。请联系管理员允许它运行。"
 #define ZH_CN_ADVICE_ACCESS_DENIED "安全软件可能阻止了游戏的文件，或者你的帐户没有运行它的权限。"
+#define ZH_CN_ADVICE_PATH_TOO_LONG \
+  "游戏的路径对 Windows 来说太长。请将游戏移到路径较短的文件夹（例如 C:\\Games），然后重新启动。"

@@ -46,13 +46,15 @@
   "缺少它需要的命令或程式庫。詳細資訊請見標準錯誤輸出。"
 #define ZH_TW_REASON_MAY_NOT_RUN "它啟動的某個程式不允許執行。"
 #define ZH_TW_REASON_PROCESSOR "它需要這台電腦沒有的處理器指令。"
-#define ZH_TW_REASON_CRASHED "它當掉了。它的檔案可能已損毀或不完整。"
+#define ZH_TW_REASON_CRASHED "它異常終止了。它的檔案可能已損毀或不完整。"
 #define ZH_TW_ENDED_EARLY "「%1」在啟動後 %2 秒內結束了（%3）。"
+#define ZH_TW_ENDED_EARLY_ONE_SECOND "「%1」在啟動後 1 秒內結束了（%2）。"
 #define ZH_TW_LIBRARY_NAME "「%1」"
 #define ZH_TW_NAME_SEPARATOR "、"
 
 #define ZH_TW_REASON_DLL_NOT_FOUND "找不到它需要的某個 DLL。"
 #define ZH_TW_INSTALL_RUNTIME "請安裝 %1，然後重新啟動遊戲。"
+#define ZH_TW_MEDIA_FEATURE_PACK "Windows N 版未隨附的媒體功能套件（設定 > 應用程式 > 選用功能）"
 #define ZH_TW_REASON_DLL_WRONG_MACHINE "DLL「%1」是為 %2 建置的，而遊戲是為 %3 建置的。"
 #define ZH_TW_REASON_BAD_IMAGE "它的某個 DLL 已損毀，或是為其他類型的電腦建置的。"
 #define ZH_TW_REASON_DLL_TOO_OLD "DLL「%1」對該遊戲而言太舊，缺少遊戲使用的某個函式。"
@@ -74,3 +76,5 @@
 #define ZH_TW_ADVICE_ADMIN_POLICY \
   "此電腦的系統管理員設定的原則封鎖了該遊戲。請聯絡系統管理員允許它執行。"
 #define ZH_TW_ADVICE_ACCESS_DENIED "安全性軟體可能封鎖了遊戲的檔案，或者您的帳戶沒有執行它的權限。"
+#define ZH_TW_ADVICE_PATH_TOO_LONG \
+  "遊戲的路徑對 Windows 而言太長。請將遊戲移到路徑較短的資料夾（例如 C:\\Games），然後重新啟動。"

@@ -113,6 +113,7 @@ typedef PROCESS_INFORMATION* LPPROCESS_INFORMATION;
 #define ERROR_SHARING_VIOLATION 32u
 #define ERROR_INVALID_PARAMETER 87u
 #define ERROR_BAD_EXE_FORMAT 193u
+#define ERROR_FILENAME_EXCED_RANGE 206u
 #define ERROR_VIRUS_INFECTED 225u
 #define ERROR_ELEVATION_REQUIRED 740u
 #define ERROR_ACCESS_DISABLED_BY_POLICY 1260u
@@ -198,8 +199,8 @@ BOOL StartWatcher(HANDLE process);
 // and its code; 0 when the system's text says enough. Windows has one for a
 // game that asks to be run as administrator, a file that a security program
 // holds, the system's app control or an administrator's policy blocking
-// the game, and access denied. On Linux, whose layer explains its own
-// codes in its own words, always 0.
+// the game, access denied, and a path longer than Windows takes. On Linux,
+// whose layer explains its own codes in its own words, always 0.
 UINT StartRefusalAdvice(DWORD code);
 
 // The launcher's own platform call for a game that asks to be run as
@@ -240,6 +241,10 @@ struct EarlyEnd {
   // What the player installs to mend it ("DirectX End-User Runtime"), told
   // in one sentence after the reason.
   std::vector<std::string> products;
+  // What the player installs that the launcher words itself, in the same
+  // sentence after the named products: the ids of its texts
+  // (IDS_MEDIA_FEATURE_PACK), read in the box's language.
+  std::vector<UINT> worded_products;
   // Whether the end deserves the error box; the line and the support log
   // get it either way.
   bool box = false;
@@ -247,6 +252,9 @@ struct EarlyEnd {
   // system's own words on the end (the loader's lines), for the support log.
   std::string folder;
   std::string system_words;
+  // The watcher's window that the game ended within, in seconds: the
+  // launcher's own, unless a test launcher set another.
+  DWORD window_seconds = kEarlyEndWindowSeconds;
 };
 
 // Tells the player of a game that ended as it started, in the launcher's

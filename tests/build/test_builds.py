@@ -19,6 +19,13 @@
   into a folder of a name with blanks and a letter beyond ASCII, its
   Start-menu shortcut starts the game there, and its uninstaller leaves
   nothing behind;
+- a game file whose texts hold what the packages' formats take for their
+  own (quotes, "$", "${...}", "@...@", "&", "<>", "\\", "%", ";", brackets
+  across paragraphs, "]==]", a name beginning with "un.") comes out of all
+  four packages as the studio wrote it, each text read back by its format's
+  reader: the string table and version blocks, the .deb's control,
+  copyright and changelog, both menu entries, AppStream, the signatures and
+  the installer's "Apps" entry; its release day dates them all;
 - a build after a change rebuilds what the change reaches: a new version or
   manifest every launcher, product and test ones; a new text only what
   compiles the texts, never the core.
@@ -141,8 +148,9 @@ class StringTableTest(unittest.TestCase):
         # Those that the Windows program says, and no other.
         said = [(name, number) for name, number, programs in read_text_list()
                 if programs != 'LINUX']
-        first, last = min(n for _, n in said), max(n for _, n in said)
-        for block in range(first // 16 + 1, last // 16 + 2):
+        first = min(n for _, n in said)
+        # Each block that holds one of them holds it in every language.
+        for block in sorted({n // 16 + 1 for _, n in said}):
             self.assertEqual(sorted(language for b, language in blocks if b == block),
                              sorted(languages))
         for language, name in languages.items():
@@ -154,6 +162,23 @@ class StringTableTest(unittest.TestCase):
         self.assertEqual({language for b, language in blocks if b > LOG_OFFSET // 16}, {0x0409})
         self.assertEqual(table(0x0409, LOG_OFFSET, 2 * LOG_OFFSET),
                          {LOG_OFFSET + n: english[text].encode() for text, n in said})
+
+
+class ManifestTest(unittest.TestCase):
+    """What the Windows launcher's manifest asks of Windows, read back from
+    the executable."""
+
+    def test_the_manifest_asks_for_utf_8_and_long_paths(self):
+        manifest = ET.fromstring(wrestool(os.path.join(WINDOWS, 'QuorvaneLauncher.exe'),
+                                          '--type=24', '--name=1'))
+        settings = manifest.find('{urn:schemas-microsoft-com:asm.v3}application/'
+                                 '{urn:schemas-microsoft-com:asm.v3}windowsSettings')
+        self.assertIsNotNone(settings)
+        # Each element in the namespace that Windows reads it from.
+        self.assertEqual(
+            {element.tag: element.text for element in settings if 'dpi' not in element.tag},
+            {'{http://schemas.microsoft.com/SMI/2019/WindowsSettings}activeCodePage': 'UTF-8',
+             '{http://schemas.microsoft.com/SMI/2016/WindowsSettings}longPathAware': 'true'})
 
 
 # The ids of the log's English copies: each text's own plus this.
@@ -298,6 +323,20 @@ class TranslationTest(unittest.TestCase):
                 layers_own = [name for name, _, _ in listed].index('ERROR_2')
                 for name, _, _ in listed[:layers_own]:
                     self.assertLessEqual(len(texts[name].encode()), 254, name)
+
+    def test_french_sets_its_quotes_and_high_marks_apart_with_no_break_spaces(self):
+        # French puts a blank inside « » and before ; : ! ?, and the texts
+        # make it a no-break space (U+00A0), so that no line of a box begins
+        # with the mark: never a plain blank, nor none, nor the narrow one
+        # (U+202F), which some of the dialog tools' fonts lack. A drive's
+        # colon (C:\) and a script's "#!" are codes, not punctuation.
+        broken = re.compile(r'«(?!\u00a0)|(?<!\u00a0)»|(?<!\u00a0)[;?]|(?<!\u00a0):(?!\\)'
+                            r'|(?<![\u00a0#])!|\u202f')
+        texts = read_translation('fr')
+        self.assertEqual(sorted(texts), sorted(read_translation('en')))
+        for name, text in texts.items():
+            self.assertEqual(['...%s...' % text[max(0, m.start() - 12):m.end() + 12]
+                              for m in broken.finditer(text)], [], name)
 
     def test_both_builds_compile_in_every_language(self):
         folder = os.path.join(ROOT, 'res', 'translations')
@@ -920,9 +959,12 @@ class GameFolderTest(unittest.TestCase):
         cases = [
             ('a named pipe', 'package-linux', 'saves/pipe', 'fifo',
              'a named pipe, socket or device'),
-            ('a name with a semicolon', 'package-linux', 'data/a;b.dat', 'file', 'with ; [ or ]'),
+            ('a name with a semicolon', 'package-linux', 'data/a;b.dat', 'file',
+             'with ; [ ] or a line break'),
             ('a name with an unbalanced bracket', 'package-linux', 'level[1.dat', 'file',
-             'with ; [ or ]'),
+             'with ; [ ] or a line break'),
+            ('a name with a line break', 'package-linux', 'data/a\nb.dat', 'file',
+             'with ; [ ] or a line break'),
             ('its own install.sh', 'package-linux', 'install.sh', 'file',
              'where the package puts its own "install.sh"'),
             ('its own desktop folder', 'package-linux', 'desktop/icon.png', 'file',
@@ -1319,6 +1361,8 @@ class HostileGameTest(unittest.TestCase):
     the game's release day dates everything: each text, read back as its
     format reads it, is what the studio wrote, in all four packages."""
 
+    maxDiff = None
+
     @classmethod
     def setUpClass(cls):
         cls.work = os.path.join(WORK, 'hostile')
@@ -1384,6 +1428,15 @@ class HostileGameTest(unittest.TestCase):
              'LegalCopyright': 'Copyright (C) 2026 ' + HOSTILE_PUBLISHER,
              'FileDescription': HOSTILE_NAME + ' Launcher', 'ProductVersion': '3.1.4'})
 
+    def test_the_installers_version_block_names_the_game_as_written(self):
+        # What Explorer shows in the installer's properties.
+        strings = version_strings(self.installer)
+        self.assertEqual({key: strings.get(key) for key in (
+            'ProductName', 'CompanyName', 'LegalCopyright', 'FileDescription', 'ProductVersion')},
+            {'ProductName': HOSTILE_NAME, 'CompanyName': HOSTILE_PUBLISHER,
+             'LegalCopyright': 'Copyright 2026 ' + HOSTILE_PUBLISHER,
+             'FileDescription': HOSTILE_NAME + ' Setup', 'ProductVersion': '3.1.4'})
+
     def test_the_linux_launcher_starts_the_command_and_its_box_has_the_name(self):
         root = os.path.join(self.work, 'linux-run')
         shutil.rmtree(root, ignore_errors=True)
@@ -1394,8 +1447,8 @@ class HostileGameTest(unittest.TestCase):
         for name in ('LANGUAGE', 'LC_ALL', 'LC_MESSAGES', 'HOST_LC_ALL', 'WAYLAND_DISPLAY'):
             env.pop(name, None)
         launcher = os.path.join(self.top, 'KnightsQuest')
-        self.assertEqual(subprocess.run([launcher], cwd=self.top, env=env, timeout=60).returncode,
-                         0)
+        result = subprocess.run([launcher], cwd=self.top, env=env, capture_output=True, timeout=60)
+        self.assertEqual(result.returncode, 0, result.stderr)
         # The launcher ends once it has started the game: the game's record
         # is the event that says it ran.
         deadline = time.monotonic() + 60
@@ -1409,8 +1462,8 @@ class HostileGameTest(unittest.TestCase):
         self.addCleanup(os.rename, games + '.away', games)
         dialog = DialogStandIn(root)
         env['PATH'] = dialog.path()
-        self.assertEqual(subprocess.run([launcher], cwd=self.top, env=env, timeout=60).returncode,
-                         0)
+        result = subprocess.run([launcher], cwd=self.top, env=env, capture_output=True, timeout=60)
+        self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual([caption for caption, _ in dialog.boxes()], [HOSTILE_NAME])
 
     def test_every_windows_program_is_signed_on_the_release_day(self):
@@ -1422,13 +1475,18 @@ class HostileGameTest(unittest.TestCase):
                                         capture_output=True)
                 output = (result.stdout + result.stderr).decode('utf-8', 'replace')
                 self.assertEqual(result.returncode, 0, output)
-                self.assertEqual(re.findall(r'^\s*Signing time: (.*)$', output, re.M),
-                                 ['Dec  1 00:00:00 2026 GMT'])
+                # The time, and the name and page that the signature
+                # carries, as the signature holds them.
+                self.assertEqual(
+                    [re.findall(r'^\s*%s: (.*)$' % what, output, re.M) for what in (
+                        'Signing time', 'Text description', 'URL description')],
+                    [['Dec  1 00:00:00 2026 GMT'], [HOSTILE_NAME], [HOSTILE_HOMEPAGE]])
 
     def test_the_deb_describes_the_game_as_written(self):
         def field(name):
-            return subprocess.run(['dpkg-deb', '-f', self.deb, name], capture_output=True,
-                                  check=True).stdout.decode('utf-8').rstrip('\n')
+            result = subprocess.run(['dpkg-deb', '-f', self.deb, name], capture_output=True)
+            self.assertEqual(result.returncode, 0, result.stderr.decode('utf-8', 'replace'))
+            return result.stdout.decode('utf-8').rstrip('\n')
         lines = field('Description').split('\n')
         self.assertEqual(lines[0], HOSTILE_SUMMARY)
         for line in lines[1:]:
@@ -1454,9 +1512,9 @@ class HostileGameTest(unittest.TestCase):
                          {'Upstream-Name': HOSTILE_NAME, 'Upstream-Contact': HOSTILE_MAINTAINER,
                           'Source': HOSTILE_HOMEPAGE})
         self.assertEqual(files['Copyright'], '2026 ' + HOSTILE_PUBLISHER)
-        license = files['License'].split('\n')
-        self.assertEqual(license[0], 'LicenseRef-proprietary')
-        [terms] = deb822_paragraphs(license[1:])
+        licence = files['License'].split('\n')
+        self.assertEqual(licence[0], 'LicenseRef-proprietary')
+        [terms] = deb822_paragraphs(licence[1:])
         self.assertIn(' from %s or its distributors; they may not ' % HOSTILE_PUBLISHER, terms)
         changelog = os.path.join(self.work, 'changelog')
         with open(changelog, 'wb') as f:
@@ -1592,11 +1650,13 @@ class HostileGameTest(unittest.TestCase):
             values = dict(re.findall(r'^"(\w+)"="(.*)"\r?$', f.read(), re.M))
         values = {name: re.sub(r'\\(.)', r'\1', value) for name, value in values.items()}
         self.assertEqual(
-            {name: values.get(name) for name in ('DisplayName', 'Publisher', 'DisplayVersion',
-                                                  'URLInfoAbout', 'HelpLink', 'InstallLocation')},
+            {name: values.get(name) for name in (
+                'DisplayName', 'Publisher', 'DisplayVersion', 'URLInfoAbout', 'HelpLink',
+                'InstallLocation', 'UninstallString')},
             {'DisplayName': HOSTILE_NAME, 'Publisher': HOSTILE_PUBLISHER,
              'DisplayVersion': '3.1.4', 'URLInfoAbout': HOSTILE_HOMEPAGE,
-             'HelpLink': HOSTILE_SUPPORT, 'InstallLocation': windows_folder})
+             'HelpLink': HOSTILE_SUPPORT, 'InstallLocation': windows_folder,
+             'UninstallString': '"%s\\Uninstall.exe"' % windows_folder})
 
         wine('start', '/wait', '/unix', os.path.join(folder, 'Uninstall.exe'), '/S')
         self.assertTrue(settles(folder, exists=False),

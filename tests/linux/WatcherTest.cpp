@@ -99,6 +99,7 @@ TEST(WatcherTest, TellsOfAGameThatEndsAsItStartsInTheWayThatFits) {
     const char* value;
     int status;  // the game's, and so the watcher's: 128 + a signal
     std::string report;
+    int window = kEarlyEndWindowSeconds;  // the watcher's, in seconds
   } cases[] = {
       {"game", nullptr, nullptr, 0, ""},
       {"needs-library", nullptr, nullptr, 127,
@@ -120,18 +121,32 @@ TEST(WatcherTest, TellsOfAGameThatEndsAsItStartsInTheWayThatFits) {
       {"game", "STAND_IN_SIGNAL", "4", 128 + SIGILL, Box("game", "SIGILL", kEarlyEndProcessor)},
       {"game", "STAND_IN_SIGNAL", "11", 128 + SIGSEGV, Box("game", "SIGSEGV", kEarlyEndCrash)},
       {"game", "STAND_IN_SIGNAL", "7", 128 + SIGBUS, Box("game", "SIGBUS", kEarlyEndCrash)},
+      {"game", "STAND_IN_SIGNAL", "8", 128 + SIGFPE, Box("game", "SIGFPE", kEarlyEndCrash)},
       {"game", "STAND_IN_SIGNAL", "6", 128 + SIGABRT, Box("game", "SIGABRT", kEarlyEndCrash)},
       // Its shell tells of the game's end as 128 + the signal.
       {"starts-game", "STAND_IN_SIGNAL", "4", 128 + SIGILL,
        Box("starts-game", "exit status 132", kEarlyEndProcessor)},
       {"starts-game", "STAND_IN_SIGNAL", "11", 128 + SIGSEGV,
        Box("starts-game", "exit status 139", kEarlyEndCrash)},
+      {"starts-game", "STAND_IN_SIGNAL", "7", 128 + SIGBUS,
+       Box("starts-game", "exit status 135", kEarlyEndCrash)},
+      {"starts-game", "STAND_IN_SIGNAL", "8", 128 + SIGFPE,
+       Box("starts-game", "exit status 136", kEarlyEndCrash)},
+      {"starts-game", "STAND_IN_SIGNAL", "6", 128 + SIGABRT,
+       Box("starts-game", "exit status 134", kEarlyEndCrash)},
       {"starts-game", "STAND_IN_SIGNAL", "15", 128 + SIGTERM,
        "line: " + Fill(kEarlyEndNoBox, {{"COMMAND", "starts-game"}, {"HOW", "exit status 143"}}) +
            "\n"},
       // Games end at once for reasons of their own: a line, but no box.
       {"game", "STAND_IN_EXIT", "1", 1,
        "line: " + Fill(kEarlyEndNoBox, {{"COMMAND", "game"}, {"HOW", "exit status 1"}}) + "\n"},
+      // The line names the window that the watcher watched.
+      {"game", "STAND_IN_EXIT", "1", 1,
+       "line: " + Fill(kEarlyEndNoBoxOneSecond, {{"COMMAND", "game"}, {"HOW", "exit status 1"}}) +
+           "\n",
+       1},
+      {"game", "STAND_IN_EXIT", "1", 1,
+       "line: \"game\" ended within 2 seconds of its start (exit status 1).\n", 2},
       // A program's own status of 139 is its own affair.
       {"game", "STAND_IN_EXIT", "139", 139,
        "line: " + Fill(kEarlyEndNoBox, {{"COMMAND", "game"}, {"HOW", "exit status 139"}}) + "\n"},
@@ -143,7 +158,7 @@ TEST(WatcherTest, TellsOfAGameThatEndsAsItStartsInTheWayThatFits) {
     if (c.variable) setenv(c.variable, c.value, 1);
     pid_t game = 0;
     std::string file = folder / c.game;
-    int error = SpawnWatched(&game, file, {c.game}, SpawnOptions(), RecordReport);
+    int error = SpawnWatched(&game, file, {c.game}, SpawnOptions(), RecordReport, c.window);
     if (c.variable) unsetenv(c.variable);
     ASSERT_EQ(error, 0) << c.game;
     int status = 0;
@@ -240,9 +255,10 @@ TEST(WatcherTest, TheReportsTitleIsReadAsTheLaunchersIs) {
 
 // A box names the first five missing libraries and counts the rest, so
 // that it still fits on a screen; one more it names, so that the count is
-// never 1, which most languages word apart from the other numbers.
-TEST(WatcherTest, ALongListOfMissingLibrariesIsCut) {
-  // English as the log has it; French and Polish as the player's language.
+// never 1, which most languages word apart from the other numbers. A list
+// named whole joins its last name with the language's "and".
+TEST(WatcherTest, ALongListOfMissingLibrariesIsCutAndAWholeOneEndsWithAnd) {
+  // English as the log has it; the others as the player's language.
   EnglishLocale english;
   struct Case {
     size_t count;
@@ -251,13 +267,23 @@ TEST(WatcherTest, ALongListOfMissingLibrariesIsCut) {
     std::string names;
   } cases[] = {
       {7, English(), nullptr, "\"l1.so\", \"l2.so\", \"l3.so\", \"l4.so\", \"l5.so\" and 2 more"},
-      {6, English(), nullptr, "\"l1.so\", \"l2.so\", \"l3.so\", \"l4.so\", \"l5.so\", \"l6.so\""},
-      {5, English(), nullptr, "\"l1.so\", \"l2.so\", \"l3.so\", \"l4.so\", \"l5.so\""},
+      {6, English(), nullptr,
+       "\"l1.so\", \"l2.so\", \"l3.so\", \"l4.so\", \"l5.so\" and \"l6.so\""},
+      {5, English(), nullptr, "\"l1.so\", \"l2.so\", \"l3.so\", \"l4.so\" and \"l5.so\""},
+      {2, English(), nullptr, "\"l1.so\" and \"l2.so\""},
       {7, TranslationOf("fr"), "fr_FR.UTF-8",
        "«\u00a0l1.so\u00a0», «\u00a0l2.so\u00a0», «\u00a0l3.so\u00a0», «\u00a0l4.so\u00a0», "
        "«\u00a0l5.so\u00a0» et 2 autres"},
+      {2, TranslationOf("fr"), "fr_FR.UTF-8", "«\u00a0l1.so\u00a0» et «\u00a0l2.so\u00a0»"},
       {7, TranslationOf("pl"), "pl_PL.UTF-8",
        "„l1.so”, „l2.so”, „l3.so”, „l4.so”, „l5.so” i 2 innych"},
+      {3, TranslationOf("pl"), "pl_PL.UTF-8", "„l1.so”, „l2.so” i „l3.so”"},
+      // Chinese and Japanese leave out the blanks of their word for "and"
+      // beside their quote marks; Korean keeps them.
+      {3, TranslationOf("zh_CN"), "zh_CN.UTF-8", "“l1.so”、“l2.so”和“l3.so”"},
+      {2, TranslationOf("zh_TW"), "zh_TW.UTF-8", "「l1.so」和「l2.so」"},
+      {2, TranslationOf("ja"), "ja_JP.UTF-8", "「l1.so」と「l2.so」"},
+      {2, TranslationOf("ko"), "ko_KR.UTF-8", "\"l1.so\" 및 \"l2.so\""},
   };
   for (const Case& c : cases) {
     std::vector<std::string> missing;

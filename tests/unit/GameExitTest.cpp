@@ -33,6 +33,9 @@ class GameExitTest : public ::testing::Test {
   Module module_;
 };
 
+// Machines as a PE header numbers them.
+constexpr uint16_t kX86 = 0x014C, kX64 = 0x8664, kArm64 = 0xAA64, kArm = 0x01C4;
+
 constexpr char kStopped[] = "Quorvane: \".\\Quorvane\" stopped as soon as it started (";
 
 TEST_F(GameExitTest, EachExitCodeIsToldWithItsNameAndOnlyTheFailuresGetABox) {
@@ -121,58 +124,63 @@ TEST_F(GameExitTest, EachExitCodeIsToldWithItsNameAndOnlyTheFailuresGetABox) {
 TEST_F(GameExitTest, MissingDllsAreNamedWithTheRuntimesToInstallInOneSentence) {
   struct Case {
     std::vector<std::string> missing;
-    bool x64;
+    uint16_t machine;  // the game's
     const char* reason;
   } cases[] = {
       {{"quorvane_engine.dll"},
-       true,
+       kX64,
        "the library \"quorvane_engine.dll\" that it needs is not installed."},
       {{"VCRUNTIME140.dll", "MSVCP140.dll", "quorvane_engine.dll"},
-       true,
-       "the libraries \"VCRUNTIME140.dll\", \"MSVCP140.dll\", \"quorvane_engine.dll\" that it "
-       "needs are not installed. Install Microsoft Visual C++ Redistributable (x64), then "
+       kX64,
+       "the libraries \"VCRUNTIME140.dll\", \"MSVCP140.dll\" and \"quorvane_engine.dll\" that "
+       "it needs are not installed. Install Microsoft Visual C++ Redistributable (x64), then "
        "start the game again."},
       {{"vcruntime140_1.dll"},
-       false,
+       kX86,
        "the library \"vcruntime140_1.dll\" that it needs is not installed. Install "
        "Microsoft Visual C++ Redistributable (x86), then start the game again."},
       {{"api-ms-win-crt-runtime-l1-1-0.dll", "api-ms-win-crt-stdio-l1-1-0.dll"},
-       false,
-       "the libraries \"api-ms-win-crt-runtime-l1-1-0.dll\", \"api-ms-win-crt-stdio-l1-1-0.dll\" "
-       "that it needs are not installed. Install Microsoft Visual C++ Redistributable (x86), "
-       "then start the game again."},
+       kX86,
+       "the libraries \"api-ms-win-crt-runtime-l1-1-0.dll\" and "
+       "\"api-ms-win-crt-stdio-l1-1-0.dll\" that it needs are not installed. Install Microsoft "
+       "Visual C++ Redistributable (x86), then start the game again."},
       // A box names five, and counts the rest; one more it names, so that
       // no language has to count "1 more".
       {{"a.dll", "b.dll", "c.dll", "d.dll", "e.dll"},
-       true,
-       "the libraries \"a.dll\", \"b.dll\", \"c.dll\", \"d.dll\", \"e.dll\" that it needs are not "
-       "installed."},
+       kX64,
+       "the libraries \"a.dll\", \"b.dll\", \"c.dll\", \"d.dll\" and \"e.dll\" that it needs are "
+       "not installed."},
       {{"a.dll", "b.dll", "c.dll", "d.dll", "e.dll", "f.dll", "g.dll"},
-       true,
+       kX64,
        "the libraries \"a.dll\", \"b.dll\", \"c.dll\", \"d.dll\", \"e.dll\" and 2 more that it "
        "needs are not installed."},
       {{"a.dll", "b.dll", "c.dll", "d.dll", "e.dll", "f.dll"},
-       true,
-       "the libraries \"a.dll\", \"b.dll\", \"c.dll\", \"d.dll\", \"e.dll\", \"f.dll\" that it "
-       "needs are not installed."},
+       kX64,
+       "the libraries \"a.dll\", \"b.dll\", \"c.dll\", \"d.dll\", \"e.dll\" and \"f.dll\" that "
+       "it needs are not installed."},
       // Every runtime in one sentence, listed as the language lists.
       {{"d3dx9_43.dll", "msvcr120.dll"},
-       true,
-       "the libraries \"d3dx9_43.dll\", \"msvcr120.dll\" that it needs are not installed. "
+       kX64,
+       "the libraries \"d3dx9_43.dll\" and \"msvcr120.dll\" that it needs are not installed. "
        "Install DirectX End-User Runtime and Microsoft Visual C++ 2013 Redistributable (x64), "
        "then start the game again."},
       {{"d3dx9_43.dll", "msvcr120.dll", "xinput1_3.dll", "vcruntime140.dll"},
-       true,
-       "the libraries \"d3dx9_43.dll\", \"msvcr120.dll\", \"xinput1_3.dll\", "
+       kX64,
+       "the libraries \"d3dx9_43.dll\", \"msvcr120.dll\", \"xinput1_3.dll\" and "
        "\"vcruntime140.dll\" that it needs are not installed. Install DirectX End-User Runtime, "
        "Microsoft Visual C++ 2013 Redistributable (x64) and Microsoft Visual C++ Redistributable "
        "(x64), then start the game again."},
+      // The runtime built for the game's machine.
+      {{"vcruntime140.dll"},
+       kArm64,
+       "the library \"vcruntime140.dll\" that it needs is not installed. Install Microsoft "
+       "Visual C++ Redistributable (ARM64), then start the game again."},
   };
   for (const Case& c : cases) {
     ResetFake();
     GameExit exit = Exit(0xC0000135u);
     exit.missing_dlls = c.missing;
-    exit.game_is_64_bit = c.x64;
+    exit.game_pe_machine = c.machine;
     EXPECT_EQ(Tell(exit), std::string(kStopped) + "0xC0000135 STATUS_DLL_NOT_FOUND): " + c.reason);
   }
 }
@@ -203,6 +211,17 @@ TEST_F(GameExitTest, TheBoxSpeaksThePlayersLanguageAndTheLogEnglish) {
            "is not installed.",
        "「.\\Quorvane」は起動直後に終了しました（0xC0000135 STATUS_DLL_NOT_FOUND）："
        "必要なライブラリ「quorvane_engine.dll」がインストールされていません。"},
+      // "And" stands without blanks between names in quote marks, with them
+      // between Latin ones.
+      {Exit(0xC0000135u),
+       std::string(kStopped) +
+           "0xC0000135 STATUS_DLL_NOT_FOUND): the libraries \"d3dx9_43.dll\" and "
+           "\"vcruntime140.dll\" that it needs are not installed. Install DirectX End-User Runtime "
+           "and Microsoft Visual C++ Redistributable (x64), then start the game again.",
+       "「.\\Quorvane」は起動直後に終了しました（0xC0000135 STATUS_DLL_NOT_FOUND）："
+       "必要なライブラリ「d3dx9_43.dll」と「vcruntime140.dll」がインストールされていません。"
+       "DirectX End-User Runtime と Microsoft Visual C++ Redistributable (x64) "
+       "をインストールしてから、ゲームをもう一度起動してください。"},
       {Exit(0xC000007Bu),
        std::string(kStopped) +
            "0xC000007B STATUS_INVALID_IMAGE_FORMAT): the DLL \"quorvane_engine.dll\" is built "
@@ -215,8 +234,7 @@ TEST_F(GameExitTest, TheBoxSpeaksThePlayersLanguageAndTheLogEnglish) {
            "0xC0000139 STATUS_ENTRYPOINT_NOT_FOUND): the DLL \"quorvane_engine.dll\" is too old "
            "for the game; it lacks a function that the game uses.",
        "「.\\Quorvane」は起動直後に終了しました（0xC0000139 STATUS_ENTRYPOINT_NOT_FOUND）："
-       "DLL「quorvane_engine."
-       "dll」はゲームが必要とするものより古く、ゲームが使う関数がありません。"},
+       "DLL「quorvane_engine.dll」はこのゲームには古すぎるため、ゲームが使う関数がありません。"},
       {Exit(0xC0000005u),
        std::string(kStopped) +
            "0xC0000005 STATUS_ACCESS_VIOLATION): it crashed. Its files may be damaged or "
@@ -229,10 +247,11 @@ TEST_F(GameExitTest, TheBoxSpeaksThePlayersLanguageAndTheLogEnglish) {
   cases[0].exit.missing_dlls = {
       "d3dx9_43.dll", "vcruntime140.dll", "c.dll", "d.dll", "e.dll", "f.dll", "g.dll"};
   cases[1].exit.missing_dlls = {"quorvane_engine.dll"};
-  cases[2].exit.foreign_dll = "quorvane_engine.dll";
-  cases[2].exit.foreign_machine = "32-bit x86";
-  cases[2].exit.game_machine = "64-bit x86";
-  cases[3].exit.outdated_dll = "quorvane_engine.dll";
+  cases[2].exit.missing_dlls = {"d3dx9_43.dll", "vcruntime140.dll"};
+  cases[3].exit.foreign_dll = "quorvane_engine.dll";
+  cases[3].exit.foreign_machine = "32-bit x86";
+  cases[3].exit.game_machine = "64-bit x86";
+  cases[4].exit.outdated_dll = "quorvane_engine.dll";
   for (const Case& c : cases) {
     ResetFake();
     Fake().log_path = kLog;
@@ -286,39 +305,46 @@ TEST_F(GameExitTest, TheDllThatIsForAnotherMachineOrTooOldIsNamed) {
 TEST_F(GameExitTest, TheRuntimesThatPlayersInstallAreKnownByTheirDlls) {
   struct Case {
     const char* dll;
-    bool x64;
+    uint16_t machine;  // the game's
     const char* runtime;
   } cases[] = {
-      {"vcruntime140.dll", true, "Microsoft Visual C++ Redistributable (x64)"},
-      {"VCRUNTIME140_1.DLL", true, "Microsoft Visual C++ Redistributable (x64)"},
-      {"msvcp140_atomic_wait.dll", false, "Microsoft Visual C++ Redistributable (x86)"},
-      {"concrt140.dll", true, "Microsoft Visual C++ Redistributable (x64)"},
-      {"vcomp140.dll", true, "Microsoft Visual C++ Redistributable (x64)"},
-      {"msvcr120.dll", false, "Microsoft Visual C++ 2013 Redistributable (x86)"},
-      {"msvcp110.dll", true, "Microsoft Visual C++ 2012 Redistributable (x64)"},
-      {"msvcr100.dll", true, "Microsoft Visual C++ 2010 Redistributable (x64)"},
-      {"msvcr90.dll", true, "Microsoft Visual C++ 2008 Redistributable (x64)"},
-      {"msvcp80.dll", false, "Microsoft Visual C++ 2005 Redistributable (x86)"},
-      {"d3dx9_43.dll", true, "DirectX End-User Runtime"},
-      {"D3DX11_43.dll", true, "DirectX End-User Runtime"},
-      {"d3dcompiler_43.dll", true, "DirectX End-User Runtime"},
-      {"xinput1_3.dll", true, "DirectX End-User Runtime"},
-      {"xaudio2_7.dll", true, "DirectX End-User Runtime"},
+      {"vcruntime140.dll", kX64, "Microsoft Visual C++ Redistributable (x64)"},
+      {"VCRUNTIME140_1.DLL", kX64, "Microsoft Visual C++ Redistributable (x64)"},
+      {"msvcp140_atomic_wait.dll", kX86, "Microsoft Visual C++ Redistributable (x86)"},
+      {"concrt140.dll", kX64, "Microsoft Visual C++ Redistributable (x64)"},
+      {"vcomp140.dll", kX64, "Microsoft Visual C++ Redistributable (x64)"},
+      {"msvcr120.dll", kX86, "Microsoft Visual C++ 2013 Redistributable (x86)"},
+      {"msvcp110.dll", kX64, "Microsoft Visual C++ 2012 Redistributable (x64)"},
+      {"msvcr100.dll", kX64, "Microsoft Visual C++ 2010 Redistributable (x64)"},
+      {"msvcr90.dll", kX64, "Microsoft Visual C++ 2008 Redistributable (x64)"},
+      {"msvcp80.dll", kX86, "Microsoft Visual C++ 2005 Redistributable (x86)"},
+      {"d3dx9_43.dll", kX64, "DirectX End-User Runtime"},
+      {"D3DX11_43.dll", kX64, "DirectX End-User Runtime"},
+      {"d3dcompiler_43.dll", kX64, "DirectX End-User Runtime"},
+      {"xinput1_3.dll", kX64, "DirectX End-User Runtime"},
+      {"xaudio2_7.dll", kX64, "DirectX End-User Runtime"},
       // The Universal C Runtime, which Windows 7 to 8.1 lack until the
       // Redistributable brings it.
-      {"api-ms-win-crt-runtime-l1-1-0.dll", true, "Microsoft Visual C++ Redistributable (x64)"},
-      {"API-MS-WIN-CRT-HEAP-L1-1-0.DLL", false, "Microsoft Visual C++ Redistributable (x86)"},
-      {"ucrtbase.dll", true, "Microsoft Visual C++ Redistributable (x64)"},
+      {"api-ms-win-crt-runtime-l1-1-0.dll", kX64, "Microsoft Visual C++ Redistributable (x64)"},
+      {"API-MS-WIN-CRT-HEAP-L1-1-0.DLL", kX86, "Microsoft Visual C++ Redistributable (x86)"},
+      {"ucrtbase.dll", kX64, "Microsoft Visual C++ Redistributable (x64)"},
+      // An ARM64 game needs the ARM64 build, which the older years never had;
+      // a 32-bit ARM game, a build that the player has to find.
+      {"vcruntime140.dll", kArm64, "Microsoft Visual C++ Redistributable (ARM64)"},
+      {"api-ms-win-crt-heap-l1-1-0.dll", kArm64, "Microsoft Visual C++ Redistributable (ARM64)"},
+      {"msvcp120.dll", kArm64, "Microsoft Visual C++ 2013 Redistributable"},
+      {"msvcp140.dll", kArm, "Microsoft Visual C++ Redistributable"},
+      {"d3dx9_43.dll", kArm64, "DirectX End-User Runtime"},
       // What Windows itself carries, and the studio's own.
-      {"msvcrt.dll", true, ""},
-      {"d3dcompiler_47.dll", true, ""},
-      {"xinput1_4.dll", true, ""},
-      {"xaudio2_9.dll", true, ""},
-      {"api-ms-win-core-synch-l1-2-0.dll", true, ""},
-      {"vcruntime.dll", true, ""},
-      {"quorvane_engine.dll", true, ""},
+      {"msvcrt.dll", kX64, ""},
+      {"d3dcompiler_47.dll", kX64, ""},
+      {"xinput1_4.dll", kX64, ""},
+      {"xaudio2_9.dll", kX64, ""},
+      {"api-ms-win-core-synch-l1-2-0.dll", kX64, ""},
+      {"vcruntime.dll", kX64, ""},
+      {"quorvane_engine.dll", kX64, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(RuntimeOfDll(c.dll, c.x64), c.runtime) << c.dll;
+  for (const Case& c : cases) EXPECT_EQ(RuntimeOfDll(c.dll, c.machine), c.runtime) << c.dll;
 }
 
 // Where Windows' loader has shown its own box, the watcher adds one only
@@ -359,6 +385,56 @@ TEST_F(GameExitTest, OneBoxAFailureWhereTheSystemHasShownItsOwn) {
     EXPECT_NE(Tell(exit), "");
     EXPECT_EQ(Fake().boxes.size(), c.box ? 1u : 0u)
         << std::hex << c.code << " " << c.system_boxes << " " << c.missing.size();
+  }
+}
+
+// A DLL of Windows' media features, which the N editions leave out, sends
+// the player to the Media Feature Pack, worded in the player's language, in
+// the one sentence of what to install; and Windows' own box, which names
+// the DLL alone, gets the launcher's beside it.
+TEST_F(GameExitTest, AMissingMediaDllSendsThePlayerToTheMediaFeaturePack) {
+  for (const char* dll :
+       {"mfplat.dll", "MFReadWrite.DLL", "mf.dll", "mfplay.dll", "mfcore.dll", "mfmediaengine.dll",
+        "mfsensorgroup.dll", "evr.dll", "wmvcore.dll", "msmpeg2vdec.dll", "msmpeg2adec.dll"})
+    EXPECT_EQ(WordedProductOfDll(dll), IDS_MEDIA_FEATURE_PACK) << dll;
+  // Named alike, and Windows' own in every edition.
+  for (const char* dll : {"mfc140.dll", "mfplat", "quartz.dll", "d3d11.dll"})
+    EXPECT_EQ(WordedProductOfDll(dll), 0u) << dll;
+
+  const std::string kBoxStart =
+      "「.\\Quorvane」は起動直後に終了しました（0xC0000135 STATUS_DLL_NOT_FOUND）：";
+  struct Case {
+    std::vector<std::string> missing;
+    std::string line;  // after kStopped
+    std::string box;   // in Japanese, after kBoxStart
+  } cases[] = {
+      {{"mfplat.dll"},
+       "0xC0000135 STATUS_DLL_NOT_FOUND): the library \"mfplat.dll\" that it needs is not "
+       "installed. Install the Media Feature Pack, which Windows N editions leave out (Settings, "
+       "Apps, Optional features), then start the game again.",
+       "必要なライブラリ「mfplat.dll」がインストールされていません。Windows の N "
+       "エディションに含まれていない Media Feature Pack（設定 > アプリ > オプション機能） "
+       "をインストールしてから、ゲームをもう一度起動してください。"},
+      // One sentence: the runtimes by their names, then the pack, once.
+      {{"MFPlat.dll", "vcruntime140.dll", "evr.dll"},
+       "0xC0000135 STATUS_DLL_NOT_FOUND): the libraries \"MFPlat.dll\", \"vcruntime140.dll\" and "
+       "\"evr.dll\" that it needs are not installed. Install Microsoft Visual C++ Redistributable "
+       "(x64) and the Media Feature Pack, which Windows N editions leave out (Settings, Apps, "
+       "Optional features), then start the game again.",
+       "必要なライブラリ「MFPlat.dll」、「vcruntime140.dll」と「evr.dll」がインストールされていま"
+       "せん。Microsoft Visual C++ Redistributable (x64) と Windows の N "
+       "エディションに含まれていない Media Feature Pack（設定 > アプリ > オプション機能） "
+       "をインストールしてから、ゲームをもう一度起動してください。"},
+  };
+  module_.strings = WithSentences({{3, ".\\Quorvane"}, {4, "Quorvane"}}, Player::kJapanese);
+  for (const Case& c : cases) {
+    ResetFake();
+    GameExit exit = Exit(0xC0000135u);
+    exit.missing_dlls = c.missing;
+    exit.system_shows_loader_boxes = true;
+    EXPECT_EQ(Tell(exit), kStopped + c.line);
+    ASSERT_EQ(Fake().boxes.size(), 1u) << c.missing[0];
+    EXPECT_EQ(Fake().boxes[0].text, kBoxStart + c.box);
   }
 }
 

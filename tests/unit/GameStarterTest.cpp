@@ -280,6 +280,7 @@ TEST_F(GameStarterTest, SomeRefusalsAreFollowedByWhatThePlayerCanDo) {
       {4551, IDS_ADVICE_APP_CONTROL, kAdviceAppControl},
       {1260, IDS_ADVICE_ADMIN_POLICY, kAdviceAdminPolicy},
       {5, IDS_ADVICE_ACCESS_DENIED, kAdviceAccessDenied},
+      {206, IDS_ADVICE_PATH_TOO_LONG, kAdvicePathTooLong},
       // The system's text says enough.
       {2, 0, ""},
       {193, 0, ""},

@@ -8,10 +8,12 @@ python_test(wine_bad_inputs e2e/test_bad_inputs.py
 add_executable(PressOk wine/PressOk.c)
 
 # Stand-in games that cannot start on Windows: each imports a DLL that is not
-# there, the studio's own (quorvane_engine.dll) or the Visual C++ runtime's
+# there, the studio's own (quorvane_engine.dll), the Visual C++ runtime's
 # (vcruntime140.dll, which Wine has and a test turns off; an API set of the
-# Universal C Runtime's that no loader maps), through an import library made
-# by dlltool, as a game linked against the real DLL has.
+# Universal C Runtime's that no loader maps) or Media Foundation's, which
+# Windows' N editions lack (mfplat.dll, which Wine has and a test turns off),
+# through an import library made by dlltool, as a game linked against the
+# real DLL has.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(dll_machine i386:x86-64)
   set(other_machine i686)
@@ -20,7 +22,7 @@ else()
   set(other_machine x86_64)
 endif()
 find_program(DLLTOOL ${MINGW_ARCH}-w64-mingw32-dlltool REQUIRED)
-foreach(dll quorvane_engine vcruntime140 api-ms-win-crt-quorvane-l1-1-0)
+foreach(dll quorvane_engine vcruntime140 api-ms-win-crt-quorvane-l1-1-0 mfplat)
   set(def ${CMAKE_CURRENT_BINARY_DIR}/${dll}.def)
   file(WRITE ${def} "LIBRARY ${dll}.dll\nEXPORTS\nStandInLibraryPresent\n")
   add_custom_command(OUTPUT lib${dll}.a

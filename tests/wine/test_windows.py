@@ -139,6 +139,15 @@ class WineWatcherTest(LauncherTestCase):
                         fill(EXPECTED['EarlyEndInstallRuntime'],
                              runtime='Microsoft Visual C++ Redistributable (%s)' % architecture))
 
+    def test_a_missing_media_foundation_names_the_media_feature_pack(self):
+        # As on Windows' N editions, which leave Media Foundation out.
+        overrides = SESSION.env['WINEDLLOVERRIDES'] + ';mfplat='
+        result = self.run_game('StandInGameWith_mfplat.exe', WINEDLLOVERRIDES=overrides)
+        self.assertTold(result, '0xC0000135 STATUS_DLL_NOT_FOUND',
+                        fill(EXPECTED['EarlyEndLibrary'], library='mfplat.dll') +
+                        fill(EXPECTED['EarlyEndInstallRuntime'],
+                             runtime=EXPECTED['MediaFeaturePack']))
+
     def test_a_missing_universal_c_runtime_is_named_with_what_to_install(self):
         # Windows 7 to 8.1 without the Universal C Runtime map none of the C
         # runtime's API sets. Wine maps the real ones whatever its overrides

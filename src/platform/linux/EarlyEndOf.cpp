@@ -60,6 +60,7 @@ bool EarlyEndOf(const GameStatus& status, EarlyEnd* end) {
   end->box = end->reason != 0;
   end->folder = status.folder;
   end->system_words = status.loader_words;
+  end->window_seconds = static_cast<DWORD>(status.window_seconds);
   return true;
 }
 

@@ -126,7 +126,7 @@ void FindDllFaults(const std::string& game, const std::string& current_folder, G
   if (game.empty() || !image.Read(game, &budget)) return;
   WORD machine = image.GetMachine();
   exit->game_machine = PeMachineName(machine);
-  exit->game_is_64_bit = Is64Bit(machine);
+  exit->game_pe_machine = machine;
   std::string folder = FolderOf(game);
 
   std::vector<std::string> seen;  // DLL names, in lower case

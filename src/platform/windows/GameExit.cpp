@@ -71,16 +71,47 @@ bool NumberedIn(const std::string& name, const char* prefix, int low, int high) 
   return number >= low && number <= high;
 }
 
+// How a Visual C++ Redistributable's name gives the architecture of its
+// build for a game of `machine`: x86 and x64, and ARM64 for the runtimes
+// that Microsoft builds for it (`arm64`: 2015 to 2022's, not the older
+// years'). None for a machine without a build of its own: a name with the
+// wrong one would send the player to a runtime that the game cannot load.
+const char* Architecture(uint16_t machine, bool arm64) {
+  switch (machine) {
+    case 0x014C:
+      return " (x86)";
+    case 0x8664:
+      return " (x64)";
+    case 0xAA64:
+      return arm64 ? " (ARM64)" : "";
+    default:
+      return "";
+  }
+}
+
 // The runtimes that the DLLs `missing` belong to, each once.
-std::vector<std::string> RuntimesOf(const std::vector<std::string>& missing, bool x64) {
+std::vector<std::string> RuntimesOf(const std::vector<std::string>& missing, uint16_t machine) {
   std::vector<std::string> runtimes;
   for (const std::string& name : missing) {
-    std::string runtime = RuntimeOfDll(name, x64);
+    std::string runtime = RuntimeOfDll(name, machine);
     bool told = runtime.empty();
     for (const std::string& other : runtimes) told = told || other == runtime;
     if (!told) runtimes.push_back(runtime);
   }
   return runtimes;
+}
+
+// The texts of what players add to Windows for the DLLs `missing`, each
+// once.
+std::vector<UINT> WordedProductsOf(const std::vector<std::string>& missing) {
+  std::vector<UINT> products;
+  for (const std::string& name : missing) {
+    UINT product = WordedProductOfDll(name);
+    bool told = product == 0;
+    for (UINT other : products) told = told || other == product;
+    if (!told) products.push_back(product);
+  }
+  return products;
 }
 
 }  // namespace
@@ -92,28 +123,29 @@ bool IsLoaderFailure(DWORD code) {
           status->reason == IDS_REASON_ENTRY_POINT);
 }
 
-std::string RuntimeOfDll(const std::string& name, bool x64) {
+std::string RuntimeOfDll(const std::string& name, uint16_t machine) {
   std::string dll = AsciiLower(name);
-  const char* architecture = x64 ? " (x64)" : " (x86)";
   // The Visual C++ runtimes, by the number in their names: 140 is the one
   // Redistributable of 2015 to 2022, each older one has its year.
   for (const char* prefix : {"vcruntime", "msvcp", "msvcr", "concrt", "vcomp", "vccorlib", "mfc"}) {
     int version = NumberAfter(dll, prefix);
     if (version < 0) continue;
-    if (version == 140) return std::string("Microsoft Visual C++ Redistributable") + architecture;
+    if (version == 140)
+      return std::string("Microsoft Visual C++ Redistributable") + Architecture(machine, true);
     const struct {
       int version;
       const char* year;
     } kYears[] = {{120, "2013"}, {110, "2012"}, {100, "2010"}, {90, "2008"}, {80, "2005"}};
     for (const auto& year : kYears)
       if (year.version == version)
-        return std::string("Microsoft Visual C++ ") + year.year + " Redistributable" + architecture;
+        return std::string("Microsoft Visual C++ ") + year.year + " Redistributable" +
+               Architecture(machine, false);
   }
   // The Universal C Runtime, which the Redistributable brings to Windows 7
   // to 8.1 where the system lacks it: its DLL, and the API sets that games
   // and the Visual C++ runtime import it by.
   if (dll == "ucrtbase.dll" || StartsWith(dll, "api-ms-win-crt-"))
-    return std::string("Microsoft Visual C++ Redistributable") + architecture;
+    return std::string("Microsoft Visual C++ Redistributable") + Architecture(machine, true);
   // DirectX 9 to 11's helper DLLs, which Windows itself does not carry; the
   // newer versions of XInput, XAudio2 and the compiler it does.
   if (StartsWith(dll, "d3dx9_") || StartsWith(dll, "d3dx10") || StartsWith(dll, "d3dx11") ||
@@ -122,6 +154,21 @@ std::string RuntimeOfDll(const std::string& name, bool x64) {
       NumberedIn(dll, "xaudio2_", 0, 7))
     return "DirectX End-User Runtime";
   return "";
+}
+
+UINT WordedProductOfDll(const std::string& name) {
+  // What the N and KN editions of Windows leave out until the Media Feature
+  // Pack is added: Media Foundation (its DLLs that programs import or load,
+  // and EVR, its video renderer), the Windows Media Format runtime that
+  // reads WMV (wmvcore), and the system's H.264 and MPEG-2 decoders.
+  static const char* const kMediaFeatureDlls[] = {
+      "mf.dll",      "mfplat.dll",        "mfreadwrite.dll",   "mfplay.dll",
+      "mfcore.dll",  "mfmediaengine.dll", "mfsensorgroup.dll", "evr.dll",
+      "wmvcore.dll", "msmpeg2vdec.dll",   "msmpeg2adec.dll"};
+  std::string dll = AsciiLower(name);
+  for (const char* media : kMediaFeatureDlls)
+    if (dll == media) return IDS_MEDIA_FEATURE_PACK;
+  return 0;
 }
 
 bool EarlyEndOf(const GameExit& exit, EarlyEnd* end) {
@@ -137,8 +184,9 @@ bool EarlyEndOf(const GameExit& exit, EarlyEnd* end) {
   if (status->reason == IDS_REASON_DLL_NOT_FOUND && !missing.empty()) {
     end->reason = missing.size() == 1 ? IDS_REASON_LIBRARY_MISSING : IDS_REASON_LIBRARIES_MISSING;
     end->names = missing;
-    end->products = RuntimesOf(missing, exit.game_is_64_bit);
-    knows_more = !end->products.empty();
+    end->products = RuntimesOf(missing, exit.game_pe_machine);
+    end->worded_products = WordedProductsOf(missing);
+    knows_more = !end->products.empty() || !end->worded_products.empty();
   } else if ((status->reason == IDS_REASON_DLL_NOT_FOUND ||
               status->reason == IDS_REASON_BAD_IMAGE) &&
              !exit.foreign_dll.empty()) {

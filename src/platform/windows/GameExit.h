@@ -6,6 +6,7 @@
 // the runtimes that players install, and when the system's own box has
 // said enough.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,9 @@ struct GameExit {
   std::string game_machine;
   // A DLL that lacks a function that the game imports from it.
   std::string outdated_dll;
-  bool game_is_64_bit = true;
+  // The game's machine as its PE header numbers it (0x8664: 64-bit x86),
+  // which the runtimes it needs are built for too.
+  uint16_t game_pe_machine = 0x8664;
   // Whether the system shows a box of its own for a program that it cannot
   // load: Windows does, unless the error mode turns such boxes off; Wine
   // and Proton do not.
@@ -45,6 +48,14 @@ bool EarlyEndOf(const GameExit& exit, EarlyEnd* end);
 bool IsLoaderFailure(DWORD code);
 
 // The runtime that players install and that DLL `name` belongs to, by its
-// product name ("Microsoft Visual C++ Redistributable (x64)", the
-// architecture from `x64`); "" for a DLL of no such runtime.
-std::string RuntimeOfDll(const std::string& name, bool x64);
+// product name ("Microsoft Visual C++ Redistributable (x64)"), in the build
+// for a game of `machine` (a PE header's number): x86, x64 or ARM64, or no
+// architecture named where Microsoft builds none of that runtime for the
+// machine; "" for a DLL of no such runtime.
+std::string RuntimeOfDll(const std::string& name, uint16_t machine);
+
+// What players add to Windows and that DLL `name` belongs to, where the
+// launcher words it itself, by its text's id: IDS_MEDIA_FEATURE_PACK for a
+// DLL of Windows' media features, which the N editions leave out; 0 for any
+// other DLL.
+UINT WordedProductOfDll(const std::string& name);

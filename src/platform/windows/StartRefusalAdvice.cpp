@@ -19,6 +19,11 @@ UINT StartRefusalAdvice(DWORD code) {
       return IDS_ADVICE_ADMIN_POLICY;
     case ERROR_ACCESS_DENIED:
       return IDS_ADVICE_ACCESS_DENIED;
+    // "The filename or extension is too long.": the path is, and a shorter
+    // one is what helps (long paths need a setting that players rarely
+    // have, and do not reach every call of the start).
+    case ERROR_FILENAME_EXCED_RANGE:
+      return IDS_ADVICE_PATH_TOO_LONG;
     default:
       return 0;
   }

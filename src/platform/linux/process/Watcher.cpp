@@ -113,7 +113,7 @@ bool WaitUntil(pid_t pid, const timespec& deadline, int* status) {
 
   int status = 0;
   if (!WaitUntil(result.pid, deadline, &status)) _exit(0);  // it runs: all is well
-  GameStatus seen = {program, status, {}, {}, "", folder};
+  GameStatus seen = {program, status, {}, {}, "", folder, window_seconds};
   // The loader ends with 127 when a library is missing, and with 1 when a
   // library lacks a symbol version (a game built on a newer system).
   if (WIFEXITED(status) && (WEXITSTATUS(status) == 127 || WEXITSTATUS(status) == 1)) {

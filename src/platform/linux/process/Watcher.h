@@ -31,6 +31,8 @@ struct GameStatus {
   // The folder the game started in, as it was then ("" where it could not
   // be told): it may be gone by the time the game ends.
   std::string folder;
+  // The window that it ended within, in seconds.
+  int window_seconds = kEarlyEndWindowSeconds;
 };
 
 // What glibc's loader says of a program that it could not start.
