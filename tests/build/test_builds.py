@@ -1311,15 +1311,22 @@ def version_strings(exe):
 
 
 def desktop_entry(path):
-    """{key: (value as written, string value)} of a desktop entry's group,
-    its escapes undone by the desktop entry rules (\\s \\n \\t \\r \\\\)."""
-    escapes = {'s': ' ', 'n': '\n', 't': '\t', 'r': '\r', '\\': '\\'}
+    """{key: value as written} of a desktop entry's group."""
     entry = {}
     for line in read(path).decode('utf-8').splitlines():
         key, equals, value = line.partition('=')
         if equals and not line.startswith('#'):
-            entry[key] = (value, re.sub(r'\\(.)', lambda m: escapes[m.group(1)], value))
+            entry[key] = value
     return entry
+
+
+def desktop_string(value):
+    """A desktop entry's string value as the rules read it, its escapes
+    (\\s \\n \\t \\r \\\\) undone; None when it holds another."""
+    if not re.fullmatch(r'(?:[^\\]|\\[sntr\\])*', value):
+        return None
+    escapes = {'s': ' ', 'n': '\n', 't': '\t', 'r': '\r', '\\': '\\'}
+    return re.sub(r'\\(.)', lambda m: escapes[m.group(1)], value)
 
 
 def deb822(text):
@@ -1548,11 +1555,12 @@ class HostileGameTest(unittest.TestCase):
             with self.subTest(entry):
                 result = subprocess.run(['desktop-file-validate', entry], capture_output=True)
                 self.assertEqual((result.returncode, result.stdout + result.stderr), (0, b''))
-                fields = desktop_entry(entry)
-                self.assertEqual((fields['Name'][1], fields['Comment'][1]),
-                                 (HOSTILE_NAME, HOSTILE_SUMMARY))
-                written.append((fields['Name'][0], fields['Comment'][0]))
+            fields = desktop_entry(entry)
+            written.append((fields.get('Name'), fields.get('Comment')))
+        # The same in both, and read as the name and the summary.
         self.assertEqual(written[0], written[1])
+        self.assertEqual([desktop_string(value) for value in written[0]],
+                         [HOSTILE_NAME, HOSTILE_SUMMARY], written[0])
         subprocess.run([install, '--uninstall'], env=env, check=True, stdout=subprocess.DEVNULL)
         self.assertEqual(os.listdir(home), [])
 
