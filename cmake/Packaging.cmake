@@ -303,10 +303,10 @@ else()
   # The launcher needs no library; a studio's game may, and its package then
   # depends on them.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  # The description, wrapped by the tool as deb822 has it (the summary, the
-  # paragraphs, " ." between them), in the form that CPack formats into
-  # exactly that (CPackDebDescription, tools/Escape.h).
-  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${GAME_DEB_DESCRIPTION}")
+  # CPack is given the summary alone; the whole description, as the tool
+  # wrapped it, goes into the control file once CPack has made the package.
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${GAME_DEB_SUMMARY}")
+  set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebDescription.cmake)
 endif()
 
 # cpack run on its own (as its presets are) packs with the same time as the

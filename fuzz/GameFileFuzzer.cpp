@@ -24,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     XmlText(*value);
     ShellWord(*value);
     Deb822Line(*value);
-    CPackDebDescription(Deb822Text(*value, *value, Deb822Body::kWrap));
+    Deb822Text(*value, *value, Deb822Body::kWrap);
+    NsisVersionString(*value);
+    DebChangelogItem(*value);
     Deb822Text(*value, *value, Deb822Body::kKeep);
     CMakeBracket(*value);
   }

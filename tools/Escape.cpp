@@ -200,6 +200,20 @@ std::string NsisString(std::string_view text) {
   return out + "\"";
 }
 
+std::string NsisVersionString(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '$') {
+      out += "${U+24}";
+    } else if (c == '"') {
+      out += "$\\\"";
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
 std::string DesktopValue(std::string_view text) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -308,6 +322,21 @@ std::string Deb822Text(std::string_view first, std::string_view body, Deb822Body
   return out;
 }
 
+std::string DebChangelogItem(std::string_view text) {
+  std::string out = "  *";
+  size_t width = out.size();
+  for (std::string_view word : Words(text)) {
+    size_t columns = Columns(word);
+    if (width > 4 && width + 1 + columns > kDeb822Width) {
+      out += "\n   ";
+      width = 3;
+    }
+    out.append(" ").append(word);
+    width += 1 + columns;
+  }
+  return out;
+}
+
 std::string CMakeBracket(std::string_view text) {
   std::string equals;
   // The closing bracket must first be found at the end: not in `text`, nor
@@ -318,23 +347,4 @@ std::string CMakeBracket(std::string_view text) {
   // CMake drops a line break (LF or CR LF) right after the opening bracket.
   bool breaks = !text.empty() && (text[0] == '\n' || text[0] == '\r');
   return "[" + equals + "[" + (breaks ? "\n" : "") + std::string(text) + "]" + equals + "]";
-}
-
-std::string CPackDebDescription(std::string_view deb822) {
-  size_t end = deb822.find('\n');
-  std::string out(deb822.substr(0, end));
-  bool all_begin_blank = end != std::string_view::npos;
-  std::vector<std::string> lines;
-  while (end != std::string_view::npos) {
-    size_t start = end + 1;
-    end = deb822.find('\n', start);
-    std::string line(deb822.substr(start, end == std::string_view::npos ? end : end - start));
-    if (line == " .") line.clear();
-    if (!line.empty() && line[0] == ' ') line.erase(0, 1);
-    if (line.empty() || line[0] != ' ') all_begin_blank = false;
-    lines.push_back(line);
-  }
-  if (all_begin_blank) lines.front()[0] = '\t';
-  for (const std::string& line : lines) out += "\n" + line;
-  return lines.empty() ? out : out + "\n";
 }

@@ -34,6 +34,13 @@ std::string RcLiteral(std::string_view text);
 // define, only a text without those comes back whole.
 std::string NsisString(std::string_view text);
 
+// A string that makensis writes into the installer's version block as it
+// compiles (VIAddVersionKey), double quotes included: there it reads the
+// defines, ${U+24} among them, and $\" but no other escape of run time, and
+// would keep a doubled $ doubled; so each $ is written ${U+24}, which it does
+// not read again, and each " as $\".
+std::string NsisVersionString(std::string_view text);
+
 // A desktop entry's string value (the text after "Key="): \\ \n \t \r as
 // such, and \s for a blank at the start, which a reader would drop, and for
 // one at the end, which some readers drop. Other control characters, which
@@ -80,19 +87,14 @@ enum class Deb822Body {
 // alone.
 std::string Deb822Text(std::string_view first, std::string_view body, Deb822Body how);
 
+// One item of a Debian changelog entry: "  * " and `text`'s words, wrapped
+// at blanks so that no line is longer than 80 columns, the lines after the
+// first after four blanks.
+std::string DebChangelogItem(std::string_view text);
+
 // A CMake bracket argument ([=[...]=]) that holds `text` exactly: as many
 // "=" as make a closing bracket that `text` does not hold (nor end with a
 // start of), and a line break added after the opening bracket when `text`
 // begins with one (CMake drops the first). CMake reads CR LF in a file as
 // LF, in a bracket too: such a CR does not come back.
 std::string CMakeBracket(std::string_view text);
-
-// The value to give CPack's DEB generator for a Description that it must
-// write as `deb822` (a Deb822Text value) holds it. CPack formats what it is
-// given itself: it strips the last line, then, unless every other line
-// already begins with a blank, puts one blank before each line and " ."
-// for an empty one. So each line goes with its first blank taken off (" ."
-// empty), and a line break ends the text, which CPack drops; a text whose
-// every line would still begin with a blank (one line shown verbatim) has
-// that line's blank written as a tab, which makes CPack format it.
-std::string CPackDebDescription(std::string_view deb822);

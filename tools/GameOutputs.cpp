@@ -279,6 +279,8 @@ Values LinuxValues(const Game& game, const BuildFacts& facts, const BuildDate& d
       {"DEB_NAME", Deb822Line(game.name)},
       {"DEB_MAINTAINER", Deb822Line(game.maintainer)},
       {"DEB_DATE", ChangelogDate(date.epoch)},
+      {"DEB_CHANGES",
+       DebChangelogItem("Release " + game.deb_version + " of the " + game.name + " launcher.")},
       {"DEB_SOURCE", game.homepage.empty() ? "" : "Source: " + Deb822Line(game.homepage) + "\n"},
       {"DEB_COPYRIGHT", Deb822Line(Copyright(game, date))},
       {"DEB_LICENSE",
@@ -356,7 +358,8 @@ std::string NsisScript(const Game& game, const BuildFacts& facts, const BuildDat
       {"LegalCopyright", "Copyright " + Copyright(game, date)},
   };
   for (const auto& [key, value] : version_keys)
-    text += std::string("VIAddVersionKey /LANG=0 \"") + key + "\" " + NsisString(value) + "\n";
+    text +=
+        std::string("VIAddVersionKey /LANG=0 \"") + key + "\" " + NsisVersionString(value) + "\n";
 
   const std::pair<const char*, std::string> variables[] = {
       {"GameName", game.name},           {"GameShortcut", SafeFolderName(game.name, game.launcher)},
@@ -537,8 +540,7 @@ bool WriteOutputs(const Game& game, const BuildFacts& facts, std::string* error)
       {"GAME_PUBLISHER", game.publisher},
       {"GAME_MAINTAINER", game.maintainer},
       {"GAME_HOMEPAGE", game.homepage},
-      {"GAME_DEB_DESCRIPTION", CPackDebDescription(Deb822Text(
-                                   DebSummary(game), DebDescriptionBody(game), Deb822Body::kWrap))},
+      {"GAME_DEB_SUMMARY", Deb822Line(DebSummary(game))},
       {"GAME_ICON", game.icon},
       {"GAME_ICO", IcoPath(game, facts)},
       {"GAME_LICENSE_FILE", game.license_file},
@@ -591,6 +593,12 @@ bool WriteOutputs(const Game& game, const BuildFacts& facts, std::string* error)
     if (!Fill(templates / from, linux, &text, error) || !WriteIfChanged(made / to, text, error))
       return false;
   }
+  // The .deb's Description, which a step after CPack writes into its
+  // control file (cmake/DebDescription.cmake).
+  if (!WriteIfChanged(made / "description",
+                      Deb822Text(DebSummary(game), DebDescriptionBody(game), Deb822Body::kWrap),
+                      error))
+    return false;
   return WriteIfChanged(made / "install.sh",
                         InstallScript(game, ReadFile(templates / "install.sh")), error);
 }

@@ -152,6 +152,10 @@ int Escape(const std::string& format, const char* first) {
     out = RcLiteral(text);
   } else if (format == "nsis") {
     out = NsisString(text);
+  } else if (format == "nsis-version") {
+    out = NsisVersionString(text);
+  } else if (format == "changelog") {
+    out = DebChangelogItem(text);
   } else if (format == "desktop") {
     out = DesktopValue(text);
   } else if (format == "desktop-exec") {

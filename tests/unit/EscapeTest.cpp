@@ -177,22 +177,28 @@ TEST(EscapeTest, Paragraphs) {
             (std::vector<std::string>{"one two lines", "[A", "B]"}));
 }
 
-// What CPack is given for the .deb's Description: CPack takes the last line
-// off, strips it, and unless every other line begins with a blank, puts a
-// blank before each line and " ." for an empty one; so that formatting
-// must give back what the tool wrapped.
-TEST(EscapeTest, CPackDebDescription) {
+// A changelog's item, wrapped at 80 columns.
+TEST(EscapeTest, DebChangelogItem) {
+  const std::string long_name = "un.Knight's \"Quest\" $X ${X} @X@ & <A> 100% ; [A B] ]==] é 星";
   const std::vector<Case> cases = {
-      {"Summary alone", "Summary alone"},
-      {"S\n One line.", "S\nOne line.\n"},
-      {"S\n One\n .\n Two; [A\n B]", "S\nOne\n\nTwo; [A\nB]\n"},
-      // A verbatim line keeps its second blank.
-      {"S\n  .hidden\n .\n next", "S\n .hidden\n\nnext\n"},
-      // One verbatim line alone: CPack would take the text as it is, line
-      // break and all, so its blank is a tab, which makes CPack format it.
-      {"S\n  .hidden", "S\n\t.hidden\n"},
+      {"Release 1.0 of the Quorvane launcher.", "  * Release 1.0 of the Quorvane launcher."},
+      {"Release 3.1.4 of the " + long_name + " launcher.",
+       // 80 columns, then the rest.
+       "  * Release 3.1.4 of the un.Knight's \"Quest\" $X ${X} @X@ & <A> 100% ; [A B] ]==]\n"
+       "    é 星 launcher."},
   };
-  ExpectEscapes(CPackDebDescription, cases);
+  ExpectEscapes(DebChangelogItem, cases);
+}
+
+// The installer's version block, which makensis writes as it compiles.
+TEST(EscapeTest, NsisVersionString) {
+  const std::vector<Case> cases = {
+      {"plain é 星", "\"plain é 星\""},
+      {"$X ${X} $$ $%TEMP% $\\n \"q\" ' ` \\",
+       "\"${U+24}X ${U+24}{X} ${U+24}${U+24} ${U+24}%TEMP% "
+       "${U+24}\\n $\\\"q$\\\" ' ` \\\""},
+  };
+  ExpectEscapes(NsisVersionString, cases);
 }
 
 }  // namespace

@@ -142,12 +142,10 @@ TEST_F(GameOutputsTest, AHostileGameReachesEveryFileAsWrittenAndItsFolderIsSafe)
   EXPECT_NE(metainfo.find("date=\"2026-12-01\""), std::string::npos);
   std::string copyright = Read(folder_ / "build/res/linux/copyright");
   EXPECT_NE(copyright.find("distributors; they may"), std::string::npos) << copyright;
-  std::string cmake = Read(folder_ / "build/game/game.cmake");
-  // The .deb's description, as CPack takes it to write " .hidden" verbatim
-  // (a line that begins with " ." is reserved) and " ." between paragraphs.
-  EXPECT_NE(cmake.find("[Ash; [A B] ]==] 100% <sea>\n .hidden start\n\nSecond paragraph\n]"),
-            std::string::npos)
-      << cmake;
+  // The .deb's description, " .hidden" shown verbatim (a line that begins
+  // with " ." is reserved), " ." between paragraphs.
+  std::string description = Read(folder_ / "build/res/linux/description");
+  EXPECT_EQ(description, "Ash; [A B] ]==] 100% <sea>\n  .hidden start\n .\n Second paragraph");
 
   facts.system = "windows";
   ASSERT_TRUE(WriteOutputs(game, facts, &error)) << error;
