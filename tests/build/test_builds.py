@@ -1535,7 +1535,10 @@ class HostileGameTest(unittest.TestCase):
                           'Maintainer': HOSTILE_MAINTAINER,
                           'Date': 'Tue, 01 Dec 2026 00:00:00 +0000',
                           'Timestamp': str(HOSTILE_EPOCH)})
-        self.assertIn(' of the %s launcher.' % HOSTILE_NAME, parsed['Changes'])
+        # The item is wrapped at 80 columns: its words, as written.
+        item = parsed['Changes'].split('\n   * ', 1)[1]
+        self.assertTrue(all(len(line) <= 80 for line in item.split('\n')), item)
+        self.assertIn(' of the %s launcher.' % HOSTILE_NAME, ' '.join(item.split()))
 
     def test_both_menu_entries_hold_the_name_and_the_summary(self):
         deb_entry = os.path.join(self.unpacked[os.path.basename(self.deb)],
