@@ -15,7 +15,11 @@ if(QUORVANE_GAME_FILE)
 else()
   set(game_file "${PROJECT_SOURCE_DIR}/examples/quorvane/game.json")
 endif()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${game_file}")
+# The configure step runs again when the game file, the templates the tool
+# fills in, or the tool itself change.
+file(GLOB game_inputs "${PROJECT_SOURCE_DIR}/res/linux/*" "${PROJECT_SOURCE_DIR}/tools/*")
+list(APPEND game_inputs "${game_file}" "${PROJECT_SOURCE_DIR}/res/launcher.manifest.in")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${game_inputs})
 
 # The game's own files, installed beside the launcher: each platform's from
 # a folder of its own, or from one folder for a game whose files are the same
