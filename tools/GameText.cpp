@@ -147,30 +147,26 @@ int NsisFiles(const char* list, const std::string& launcher, const char* out_pat
 
 int Escape(const std::string& format, const char* first) {
   std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+  std::string_view body = first != nullptr ? first : "";
+  // The escapers of one text, by the names the tests give the formats.
+  const std::map<std::string, std::string (*)(std::string_view)> one_text = {
+      {"rc", RcLiteral},
+      {"nsis", NsisString},
+      {"nsis-version", NsisVersionString},
+      {"changelog", DebChangelogItem},
+      {"desktop", DesktopValue},
+      {"desktop-exec", DesktopExecArgument},
+      {"xml", XmlText},
+      {"shell", ShellWord},
+      {"deb822-line", Deb822Line},
+      {"cmake", CMakeBracket},
+  };
   std::string out;
-  if (format == "rc") {
-    out = RcLiteral(text);
-  } else if (format == "nsis") {
-    out = NsisString(text);
-  } else if (format == "nsis-version") {
-    out = NsisVersionString(text);
-  } else if (format == "changelog") {
-    out = DebChangelogItem(text);
-  } else if (format == "desktop") {
-    out = DesktopValue(text);
-  } else if (format == "desktop-exec") {
-    out = DesktopExecArgument(text);
-  } else if (format == "xml") {
-    out = XmlText(text);
-  } else if (format == "shell") {
-    out = ShellWord(text);
-  } else if (format == "deb822-line") {
-    out = Deb822Line(text);
+  auto escaper = one_text.find(format);
+  if (escaper != one_text.end()) {
+    out = escaper->second(text);
   } else if (format == "deb822-wrap" || format == "deb822-keep") {
-    out = Deb822Text(first != nullptr ? first : "", text,
-                     format == "deb822-wrap" ? Deb822Body::kWrap : Deb822Body::kKeep);
-  } else if (format == "cmake") {
-    out = CMakeBracket(text);
+    out = Deb822Text(body, text, format == "deb822-wrap" ? Deb822Body::kWrap : Deb822Body::kKeep);
   } else {
     return Fail("GameText: no format \"" + format + "\"");
   }
